@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Kelvaro needs.
+# Idempotent: packages already present are left alone, so a second run costs one dpkg query.
+set -euo pipefail
+
+BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-tools-dev
+  libflac-dev libvorbis-dev libcdio-dev libpcre2-dev libgsf-1-dev
+  libgtest-dev
+)
+
+# Real encoders make the test corpus and the demo collection; the office suite and xlrd read
+# back what the exporters write; xvfb gives the GUI a display when a person wants to look at it.
+TEST_PACKAGES=(
+  lame vorbis-tools flac wavpack musepack-tools ffmpeg
+  python3-xlrd desktop-file-utils xvfb fonts-dejavu-core
+  libreoffice-calc-nogui libreoffice-writer-nogui
+)
+
+missing=()
+for pkg in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

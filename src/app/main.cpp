@@ -1,0 +1,25 @@
+#include "TfmScaner.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelvaro"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
+    QApplication::setApplicationDisplayName(QStringLiteral("Marrowby: Kelvaro v 1.5"));
+
+    // kelvaro [--settings FILE] [FOLDER]: the folder is what the file manager's entry passes.
+    kelvaro::LaunchOptions launch;
+    const QStringList args = QApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--settings") && i + 1 < args.size())
+            launch.settingsFile = args[++i];
+        else if (launch.commandLineFolder.isEmpty())
+            launch.commandLineFolder = args[i];
+    }
+
+    kelvaro::TfmScaner window(launch);
+    window.show();
+    return app.exec();
+}

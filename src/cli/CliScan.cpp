@@ -1,0 +1,107 @@
+#include "CliScan.h"
+
+#include "CliProgress.h"
+#include "CliUsage.h"
+
+#include "scan/AlbumAnalyzer.h"
+#include "scan/ScanDriver.h"
+#include "scan/Volumes.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace kelvaro::cli {
+
+namespace {
+
+struct ScanArguments {
+    QString settingsFile;
+    QString format = QStringLiteral("text");
+    bool progress = false;
+    QStringList folders;
+};
+
+// Returns an error text, empty when the arguments are fine.
+QString parse(const QStringList& args, ScanArguments& out)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& target) -> bool {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        if (a == QLatin1String("--settings")) {
+            if (!value(out.settingsFile))
+                return QStringLiteral("--settings needs a file");
+        } else if (a == QLatin1String("--format")) {
+            if (!value(out.format))
+                return QStringLiteral("--format needs a value");
+        } else if (a == QLatin1String("--progress")) {
+            out.progress = true;
+        } else if (a == QLatin1String("--")) {
+            out.folders.append(args.mid(i + 1));
+            break;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option \"%1\"").arg(a);
+        } else {
+            out.folders.append(a);
+        }
+    }
+    if (out.folders.isEmpty())
+        return QStringLiteral("scan needs at least one folder");
+    if (out.format != QLatin1String("text"))
+        return QStringLiteral("unknown format \"%1\"").arg(out.format);
+    return {};
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+int RunScanCommand(const QStringList& args)
+{
+    ScanArguments arguments;
+    if (const QString error = parse(args, arguments); !error.isEmpty())
+        return UsageError(error);
+
+    for (const QString& folder : arguments.folders) {
+        if (!QFileInfo(folder).isDir()) {
+            PrintError(QStringLiteral("Стартовая директория не найдена! (%1)").arg(folder));
+            return ExitStartFolderMissing;
+        }
+    }
+
+    AlbumAnalyzer analyzer;
+    SystemVolumeQuery volumes;
+    ScanDriver driver(analyzer, volumes);
+    ProgressBar progress(arguments.progress);
+    QObject::connect(&driver, &ScanDriver::albumsFound, [&](int count) { progress.start(count); });
+    QObject::connect(&driver, &ScanDriver::albumAnalysed,
+                     [&](const AlbumRowUpdate& row, int viewed, int) {
+                         progress.update(viewed);
+                         const auto& path = row.at(ColumnKey::Path);
+                         if (path)
+                             std::printf("%s\n", path->text.toUtf8().constData());
+                     });
+
+    int albums = 0;
+    QObject::connect(&driver, &ScanDriver::albumAnalysed, [&albums] { ++albums; });
+    for (const QString& folder : arguments.folders) {
+        const QString start = withoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
+        if (driver.RunScan(start) == ScanDriver::Outcome::NoAlbums)
+            PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
+        progress.finish();
+    }
+    std::fflush(stdout);
+    return albums == 0 ? ExitNoAudioFiles : ExitOk;
+}
+
+} // namespace kelvaro::cli

@@ -1,0 +1,30 @@
+#include "CliUsage.h"
+
+#include <cstdio>
+
+namespace kelvaro::cli {
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  kelvaro-cli scan [--settings FILE] [--format text] [--progress] DIR...\n"
+        "      Finds the album folders below each DIR and analyses them in sorted order.\n"
+        "  kelvaro-cli --help | --version\n"
+        "\n"
+        "Exit status: 0 done, 2 bad usage, 3 start folder missing, 4 no supported files found.\n");
+}
+
+void PrintError(const QString& message)
+{
+    std::fprintf(stderr, "kelvaro-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+int UsageError(const QString& message)
+{
+    PrintError(message);
+    std::fputs(UsageText().toLocal8Bit().constData(), stderr);
+    return ExitUsage;
+}
+
+} // namespace kelvaro::cli

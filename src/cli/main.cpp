@@ -1,0 +1,32 @@
+#include "CliScan.h"
+#include "CliUsage.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelvaro-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty())
+        return kelvaro::cli::UsageError(QStringLiteral("no command given"));
+
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        std::fputs(kelvaro::cli::UsageText().toLocal8Bit().constData(), stdout);
+        return kelvaro::cli::ExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("kelvaro-cli %s\n", KELVARO_VERSION);
+        return kelvaro::cli::ExitOk;
+    }
+    if (command == QLatin1String("scan"))
+        return kelvaro::cli::RunScanCommand(args);
+    return kelvaro::cli::UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+}

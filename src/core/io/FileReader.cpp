@@ -1,0 +1,146 @@
+#include "io/FileReader.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kelvaro {
+
+namespace {
+
+// Decodes a little- or big-endian unsigned number of `width` bytes at offset, when they are all there.
+template<typename T, int width, bool bigEndian>
+std::optional<T> decode(QByteArrayView data, qsizetype offset)
+{
+    if (offset < 0 || offset > data.size() - width)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.data()) + offset;
+    quint64 value = 0;
+    for (int i = 0; i < width; ++i) {
+        const int shift = bigEndian ? 8 * (width - 1 - i) : 8 * i;
+        value |= quint64(bytes[i]) << shift;
+    }
+    return T(value);
+}
+
+// pread until n bytes are in or the file has no more; returns how many were read, -1 on error.
+qint64 readAt(int fd, char* buffer, qint64 n, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd, buffer + done, size_t(n - done), off_t(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+} // namespace
+
+FileReader::FileReader(const QString& path)
+{
+    open(path);
+}
+
+FileReader::~FileReader()
+{
+    close();
+}
+
+FileReader::FileReader(FileReader&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_size(std::exchange(other.m_size, 0))
+{
+}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_size = std::exchange(other.m_size, 0);
+    }
+    return *this;
+}
+
+bool FileReader::open(const QString& path)
+{
+    close();
+    // O_NONBLOCK keeps open() from waiting for a writer when the path is a named pipe; such
+    // paths are refused right after by the regular-file test.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_size = info.st_size;
+    return true;
+}
+
+void FileReader::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_size = 0;
+}
+
+QByteArray FileReader::read(qint64 offset, qint64 n) const
+{
+    if (m_fd < 0 || offset < 0 || n <= 0 || offset >= m_size)
+        return {};
+    n = qMin(n, m_size - offset);
+    QByteArray bytes(qsizetype(n), Qt::Uninitialized);
+    const qint64 got = readAt(m_fd, bytes.data(), n, offset);
+    if (got <= 0)
+        return {};
+    bytes.truncate(qsizetype(got));
+    return bytes;
+}
+
+bool FileReader::readExact(qint64 offset, char* buffer, qint64 n) const
+{
+    return m_fd >= 0 && offset >= 0 && offset <= m_size - n && readAt(m_fd, buffer, n, offset) == n;
+}
+
+// The member helpers read into a small stack buffer, so a header walk allocates nothing.
+template<typename T, int width, bool bigEndian>
+std::optional<T> FileReader::number(qint64 offset) const
+{
+    char buffer[width];
+    if (!readExact(offset, buffer, width))
+        return std::nullopt;
+    return decode<T, width, bigEndian>(QByteArrayView(buffer, width), 0);
+}
+
+std::optional<quint8> FileReader::u8(qint64 offset) const { return number<quint8, 1, false>(offset); }
+std::optional<quint16> FileReader::u16le(qint64 offset) const { return number<quint16, 2, false>(offset); }
+std::optional<quint32> FileReader::u32le(qint64 offset) const { return number<quint32, 4, false>(offset); }
+std::optional<quint64> FileReader::u64le(qint64 offset) const { return number<quint64, 8, false>(offset); }
+std::optional<quint16> FileReader::u16be(qint64 offset) const { return number<quint16, 2, true>(offset); }
+std::optional<quint32> FileReader::u24be(qint64 offset) const { return number<quint32, 3, true>(offset); }
+std::optional<quint32> FileReader::u32be(qint64 offset) const { return number<quint32, 4, true>(offset); }
+
+std::optional<quint8> FileReader::u8(QByteArrayView data, qsizetype offset) { return decode<quint8, 1, false>(data, offset); }
+std::optional<quint16> FileReader::u16le(QByteArrayView data, qsizetype offset) { return decode<quint16, 2, false>(data, offset); }
+std::optional<quint32> FileReader::u32le(QByteArrayView data, qsizetype offset) { return decode<quint32, 4, false>(data, offset); }
+std::optional<quint64> FileReader::u64le(QByteArrayView data, qsizetype offset) { return decode<quint64, 8, false>(data, offset); }
+std::optional<quint16> FileReader::u16be(QByteArrayView data, qsizetype offset) { return decode<quint16, 2, true>(data, offset); }
+std::optional<quint32> FileReader::u24be(QByteArrayView data, qsizetype offset) { return decode<quint32, 3, true>(data, offset); }
+std::optional<quint32> FileReader::u32be(QByteArrayView data, qsizetype offset) { return decode<quint32, 4, true>(data, offset); }
+
+} // namespace kelvaro

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+namespace kelvaro {
+
+// The tag texts a library-backed input delivers: named values, names compared without regard
+// to case (Vorbis comment names are case-insensitive by definition, and ID3v2 frame names
+// arrive in whatever case a tag library reports). A value that was never set is empty text.
+class TTagSet {
+public:
+    // Setting a name again replaces its value; an input that must keep the first of several
+    // values of one name checks Value() before it sets.
+    void SetValue(QStringView name, const QString& value);
+    QString Value(QStringView name) const;
+    bool IsEmpty() const;
+    void Clear();
+
+private:
+    QHash<QString, QString> FValues; // by case-folded name
+};
+
+// The Vorbis comments the analysis reads (Ogg Vorbis and FLAC).
+class TVorbisTags : public TTagSet {
+public:
+    static constexpr QStringView AlbumKey = u"album";
+    static constexpr QStringView ArtistKey = u"artist";
+    static constexpr QStringView DateKey = u"date";
+    static constexpr QStringView GenreKey = u"genre";
+    static constexpr QStringView TitleKey = u"title";
+    static constexpr QStringView TrackKey = u"tracknumber";
+
+    QString Album() const { return Value(AlbumKey); }
+    QString Artist() const { return Value(ArtistKey); }
+    QString Date() const { return Value(DateKey); }
+    QString Genre() const { return Value(GenreKey); }
+    QString Title() const { return Value(TitleKey); }
+    QString Track() const { return Value(TrackKey); }
+};
+
+// The ID3v2 texts of an MP3 file, keyed by frame name.
+class TId3v2Tags : public TTagSet {
+public:
+    static constexpr QStringView AlbumKey = u"TALB";
+    static constexpr QStringView ArtistKey = u"TPE1";
+    static constexpr QStringView GenreKey = u"TCON";
+    static constexpr QStringView YearKey = u"TYER";
+    static constexpr QStringView TrackKey = u"TRCK";
+    static constexpr QStringView TitleKey = u"TIT2";
+    static constexpr QStringView CommentKey = u"COMM";
+    static constexpr QStringView ComposerKey = u"TCOM";
+    static constexpr QStringView EncoderKey = u"TENC";
+    static constexpr QStringView CopyrightKey = u"TCOP";
+    static constexpr QStringView LanguageKey = u"TLAN";
+    static constexpr QStringView LinkKey = u"WXXX";
+
+    QString Album() const { return Value(AlbumKey); }
+    QString Artist() const { return Value(ArtistKey); }
+    QString Genre() const { return Value(GenreKey); }
+    QString Title() const { return Value(TitleKey); }
+    QString Comment() const { return Value(CommentKey); }
+    QString Composer() const { return Value(ComposerKey); }
+    QString Encoder() const { return Value(EncoderKey); }
+    QString Copyright() const { return Value(CopyrightKey); }
+    QString Language() const { return Value(LanguageKey); }
+    QString Link() const { return Value(LinkKey); }
+
+    // Year and track are handed on as 8-bit text in the ANSI code page, like the ID3v1
+    // fields they are compared with; a character the code page lacks becomes "?".
+    QByteArray Year() const;
+    QByteArray Track() const;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scan/AudioMasks.h"
+#include "scan/SortedTextList.h"
+
+#include <QFileInfoList>
+#include <QString>
+
+#include <atomic>
+
+namespace kelvaro {
+
+using StopFlag = std::atomic<bool>;
+
+// The entries of a folder (files and folders of every kind, hidden ones included, without "."
+// and ".."), sorted by name without regard to case so that every walk sees them in one
+// repeatable order.
+QFileInfoList FolderEntries(const QString& folder);
+
+// Folders that the walks never enter: the recycle bin and the volume information of drives
+// formatted elsewhere (exact, case-sensitive names).
+bool IsSkippedFolderName(const QString& name);
+
+// Adds to `albums` every folder below (and including) `folder` that directly holds an audio
+// file. A folder's entries are looked at in order until the first audio file: sub-folders met
+// before it are searched too, those after it are not (their files belong to the album anyway).
+// Stops at the next entry once `stop` is set.
+void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop);
+
+} // namespace kelvaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scan/AlbumAnalyzer.h"
+#include "scan/AlbumDiscovery.h"
+#include "scan/AlbumRowUpdate.h"
+#include "scan/AudioMasks.h"
+#include "scan/Volumes.h"
+
+#include <QObject>
+
+namespace kelvaro {
+
+// One scan: discovery of the album folders below a start folder, then the analysis of each
+// album in sorted order. `RunScan` blocks; the GUI runs it on a worker thread and receives the
+// signals queued, in album order, while the CLI calls it directly. Stop may be requested from
+// any thread and is honoured at the next folder entry during the search and before the next
+// album during the analysis.
+class ScanDriver : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Outcome { Completed, Stopped, NoAlbums };
+
+    ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObject* parent = nullptr);
+
+    Outcome RunScan(const QString& startFolder);
+
+    void requestStop() { m_stop.store(true); }
+    bool stopRequested() const { return m_stop.load(); }
+    const AudioMasks& audioMasks() const { return m_masks; }
+
+Q_SIGNALS:
+    void searchStarted();
+    void albumsFound(int count);
+    // A finished album row (its analysis, UID and an unchecked check box), then the progress:
+    // albums viewed so far and the percentage of all albums found.
+    void albumAnalysed(const kelvaro::AlbumRowUpdate& row, int viewed, int percent);
+
+private:
+    AlbumAnalyzer& m_analyzer;
+    const VolumeQuery& m_volumes;
+    AudioMasks m_masks;
+    StopFlag m_stop{false};
+};
+
+} // namespace kelvaro

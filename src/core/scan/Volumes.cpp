@@ -1,0 +1,95 @@
+#include "scan/Volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace kelvaro {
+
+namespace {
+
+// The UUID of a block device, found through the udev links that name devices by UUID.
+QString uuidOfDevice(const QByteArray& device)
+{
+    if (device.isEmpty() || !device.startsWith('/'))
+        return {};
+    const QString canonicalDevice = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
+    if (canonicalDevice.isEmpty())
+        return {};
+    const QDir byUuid(QStringLiteral("/dev/disk/by-uuid"));
+    const QFileInfoList links = byUuid.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& link : links) {
+        if (link.canonicalFilePath() == canonicalDevice)
+            return link.fileName();
+    }
+    return {};
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
+{
+    const QStorageInfo storage(path);
+    VolumeInfo info;
+    if (!storage.isValid())
+        return info;
+    info.mountRoot = withoutTrailingSlash(storage.rootPath());
+    info.fileSystemName = FileSystemDisplayName(QString::fromLatin1(storage.fileSystemType()));
+    info.label = storage.name();
+    info.serial = SerialFromUuid(uuidOfDevice(storage.device()));
+    return info;
+}
+
+quint32 SerialFromUuid(const QString& uuid)
+{
+    QString hex;
+    for (const QChar c : uuid) {
+        if (c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'))
+            hex.append(c);
+    }
+    if (hex.isEmpty())
+        return 0;
+    return hex.right(8).toUInt(nullptr, 16);
+}
+
+QString FileSystemDisplayName(const QString& kernelType)
+{
+    if (kernelType == QLatin1String("iso9660"))
+        return QStringLiteral("CDFS");
+    if (kernelType == QLatin1String("udf"))
+        return QStringLiteral("UDF");
+    return kernelType;
+}
+
+QString VolumeMediaId(const VolumeInfo& volume)
+{
+    if (volume.fileSystemName == QLatin1String("CDFS") || volume.fileSystemName == QLatin1String("UDF"))
+        return QString::number(volume.serial, 16);
+    return QStringLiteral("HDD");
+}
+
+QString MakeUID(const QString& volumeId, const QString& mountRoot, const QString& albumPath)
+{
+    QString relative = withoutTrailingSlash(albumPath);
+    const QString root = withoutTrailingSlash(mountRoot);
+    // Strip the mount point only on a component boundary: "/media/cd" does not hold "/media/cdrom".
+    if (root == QLatin1String("/") && relative.startsWith(u'/'))
+        relative.remove(0, 1);
+    else if (!root.isEmpty() && (relative == root || relative.startsWith(root + u'/')))
+        relative = relative.mid(root.size() + 1);
+    return QStringLiteral("UID#A#") + volumeId + u'#' + relative;
+}
+
+QString VolumeLabel(const VolumeQuery& volumes, const QString& path)
+{
+    return volumes.volumeOf(path).label.left(260);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "scan/AlbumAnalyzer.h"
+#include "scan/ColumnKeys.h"
+#include "scan/ScanDriver.h"
+#include "scan/Volumes.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QThread;
+
+namespace Ui {
+class TfmScaner;
+}
+
+namespace kelvaro {
+
+class AlbumTableModel;
+class TfmStatus;
+
+// How the program was started: an optional settings file and the folder given on the command
+// line (the file manager's "scan this folder" entry starts the program that way).
+struct LaunchOptions {
+    QString settingsFile;
+    QString commandLineFolder;
+};
+
+// The main window: the start folder, the album table, the settings panel, and the scan.
+class TfmScaner : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `volumes` replaces the machine's volumes (tests put albums on a fake CD); null means the real ones.
+    explicit TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes = nullptr, QWidget* parent = nullptr);
+    ~TfmScaner() override;
+
+    QString StartFolder() const { return m_startFolder; }
+    QString LastFolder() const { return m_lastFolder; }
+    QString CurrentAlbumPath() const { return m_currentAlbumPath; }
+    int AlbumCount() const;
+    bool isScanning() const { return m_thread != nullptr; }
+    AlbumTableModel& model() const { return *m_model; }
+    TfmStatus& statusWindow() const { return *m_status; }
+
+    // Column lookup by key: the display position, -1 when no header shows the key.
+    int FindColumn(const QString& key) const;
+    int ColumnIndex(ColumnKey key) const { return m_columnIndex[static_cast<size_t>(key)]; }
+    void LocateColumns();
+    QStringList ColumnOrder() const { return m_columnOrder; }
+    void ApplyColumnVisibility();
+
+public Q_SLOTS:
+    void FormActivate();
+    void btRunScanClick();
+    void btOpenStartFolderClick();
+    void RunScan();
+    // A path dropped on the window: its folder (or the folder itself) is scanned at once.
+    void DropPath(const QString& path);
+
+Q_SIGNALS:
+    void scanFinished();
+
+protected:
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupStatusPanels();
+    void setupColumns(const QStringList& order, const ColumnVisibility& visibility);
+    void setupShortcuts();
+    void showStartFolder(const QString& folder);
+    void edStartFolderChange(const QString& text);
+    void GridColumnMoved(int logical, int oldVisual, int newVisual);
+    void refreshColumnOrder();
+    ColumnVisibility columnVisibility() const;
+    void setColumnVisibility(const ColumnVisibility& visibility);
+    void columnBoxClicked(const QString& objectName);
+    void updateCurrentAlbum();
+    void albumAnalysed(const AlbumRowUpdate& row, int viewed, int percent);
+    void flushPendingRows();
+    int visibleGridRows() const;
+    void finishScan();
+    void statusWindowClosed();
+
+    std::unique_ptr<Ui::TfmScaner> ui;
+    AlbumTableModel* m_model = nullptr;
+    TfmStatus* m_status = nullptr;
+    std::array<QLabel*, 3> m_statusPanels{};
+
+    SystemVolumeQuery m_systemVolumes;
+    const VolumeQuery& m_volumes;
+    AlbumAnalyzer m_analyzer;
+    ScanDriver m_driver;
+    QThread* m_thread = nullptr;
+    ScanDriver::Outcome m_outcome = ScanDriver::Outcome::Completed;
+    QList<AlbumRowUpdate> m_pendingRows;
+    QTimer m_flushTimer;
+
+    QString m_programFolder;
+    QString m_startFolder;
+    QString m_lastFolder;
+    QString m_currentAlbumPath;
+    QString m_commandLineFolder;
+    bool m_scanOnStartDone = false;
+
+    std::array<int, ColumnCount> m_columnIndex{};
+    QStringList m_columnOrder;
+};
+
+} // namespace kelvaro

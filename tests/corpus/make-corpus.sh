@@ -1,0 +1,441 @@
+#!/usr/bin/env bash
+# Builds a collection of small, real audio albums with the real encoders.
+#
+#   make-corpus.sh demo OUTDIR   the collection that `make run` opens
+#   make-corpus.sh test OUTDIR   the collection the end-to-end tests scan
+#
+# Every track is one to three seconds of a generated tone, so a whole
+# collection takes seconds to build. Albums are laid out the way traders lay
+# them out ("Artist - YYYY - Album/01 - Title.ext"); some are clean and some
+# carry the problems the scanner reports (gaps in the numbering, mixed tags,
+# mixed bitrates, default track names, folders that fit no mask ...).
+#
+# The result is cached: OUTDIR/.complete holds the mode and a hash of this
+# script, and a matching stamp makes the script exit at once. The collection
+# is built in OUTDIR.tmp and renamed at the end, so an interrupted run never
+# leaves half a collection behind. Fixed tones, serial numbers and bit-exact
+# ffmpeg output make repeated runs produce the same bytes.
+set -euo pipefail
+
+# Encoders take tag texts from the command line in the locale's charset;
+# the texts below are UTF-8.
+export LC_ALL=C.UTF-8
+
+PROG=${0##*/}
+SCRIPT=$(readlink -f "${BASH_SOURCE[0]}")
+
+usage() {
+    echo "usage: $PROG demo|test OUTDIR" >&2
+    exit 2
+}
+
+die() {
+    echo "$PROG: $*" >&2
+    exit 1
+}
+
+# Debian package of every program the collection needs, for the error text.
+declare -A PACKAGE_OF=(
+    [ffmpeg]=ffmpeg [lame]=lame [oggenc]=vorbis-tools [flac]=flac
+    [wavpack]=wavpack [mpcenc]=musepack-tools [iconv]=libc-bin
+    [sha256sum]=coreutils
+)
+
+need_tools() {
+    local tool missing=()
+    for tool in "${!PACKAGE_OF[@]}"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool (Debian package ${PACKAGE_OF[$tool]})")
+    done
+    if ((${#missing[@]})); then
+        printf '%s: missing encoder: %s\n' "$PROG" "${missing[@]}" >&2
+        exit 1
+    fi
+}
+
+# Runs an encoder with its chatter captured; shows the chatter only when it fails.
+run() {
+    if ! "$@" >"$WORK/run.log" 2>&1; then
+        echo "$PROG: failed: $*" >&2
+        tail -n 20 "$WORK/run.log" >&2
+        exit 1
+    fi
+}
+
+# ---------------------------------------------------------------- sources
+
+# make_wav SECONDS FREQ: a stereo 44.1 kHz 16-bit tone (right channel a fifth
+# above the left, so joint-stereo encoders have a real side signal). Cached
+# in the work folder, so the same tone is generated once. Prints the path.
+make_wav() {
+    local seconds=$1 freq=$2
+    local wav="$WORK/wav/${freq}Hz-${seconds}s.wav"
+    if [[ ! -f $wav ]]; then
+        mkdir -p "$WORK/wav"
+        run ffmpeg -nostdin -v error -y -f lavfi \
+            -i "aevalsrc=0.5*sin($freq*2*PI*t)|0.4*sin($freq*1.5*2*PI*t):s=44100:d=$seconds" \
+            -map_metadata -1 -fflags +bitexact -flags +bitexact -c:a pcm_s16le "$wav"
+    fi
+    printf '%s\n' "$wav"
+}
+
+# Tone and length of track N of an album: different for neighbouring tracks,
+# one to three seconds long.
+track_seconds() { echo $((1 + $1 % 3)); }
+track_freq() { echo $((220 + 55 * $1)); }
+
+# make_jpeg PATH COLOUR: a small plain JPEG, as a cover scan stands in a folder.
+make_jpeg() {
+    mkdir -p "$(dirname "$1")"
+    run ffmpeg -nostdin -v error -y -f lavfi -i "color=c=$2:s=120x120" -frames:v 1 \
+        -map_metadata -1 -fflags +bitexact -flags +bitexact "$1"
+}
+
+# make_log PATH TEXT...: a rip log; only its extension matters to the scanner.
+make_log() {
+    mkdir -p "$(dirname "$1")"
+    local path=$1
+    shift
+    printf '%s\r\n' "Rip log" "" "$@" "" "No errors occurred" "End of status report" >"$path"
+}
+
+# make_cue PATH LINE...: a CUE sheet as rippers on Russian systems write it:
+# Windows-1251 without a byte order mark and CR LF line ends.
+make_cue() {
+    local path=$1
+    shift
+    printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP1251 >"$path"
+}
+
+# ---------------------------------------------------------------- tags
+
+# Tags are passed around as key=value words with the keys
+# title, artist, album, year, track, genre and comment.
+tag_key() { printf '%s\n' "${1%%=*}"; }
+tag_value() { printf '%s\n' "${1#*=}"; }
+
+# tag_lookup KEY TAG...: the value of KEY, empty when it is not given.
+tag_lookup() {
+    local key=$1 tag
+    shift
+    for tag in "$@"; do
+        [[ $(tag_key "$tag") == "$key" ]] && { tag_value "$tag"; return; }
+    done
+    true
+}
+
+# Genre number of the ID3v1 list for the genres used here; 255 = none.
+id3v1_genre() {
+    case $1 in
+        Blues) echo 0 ;; Jazz) echo 8 ;; Pop) echo 13 ;; Rock) echo 17 ;;
+        Ambient) echo 26 ;; Electronic) echo 52 ;; Folk) echo 80 ;; *) echo 255 ;;
+    esac
+}
+
+# id3v1_field TEXT WIDTH: TEXT in Windows-1251, cut and NUL-padded to WIDTH bytes.
+id3v1_field() {
+    local width=$2 n
+    printf '%s' "$1" | iconv -f UTF-8 -t CP1251 >"$WORK/field"
+    n=$(stat -c %s "$WORK/field")
+    ((n > width)) && n=$width
+    head -c "$n" "$WORK/field"
+    head -c $((width - n)) /dev/zero
+}
+
+# put_byte N: the byte N (0 to 255).
+put_byte() { printf '%b' "\\0$(printf '%03o' "$1")"; }
+
+# append_id3v1 FILE TAG...: appends an ID3v1.1 tag. Encoders write ID3v1 in
+# Latin-1 at best, while Russian collections carry Windows-1251 there, so the
+# 128 bytes are written here.
+append_id3v1() {
+    local file=$1
+    shift
+    local track genre
+    track=$(tag_lookup track "$@")
+    track=${track%%/*}
+    genre=$(id3v1_genre "$(tag_lookup genre "$@")")
+    {
+        printf 'TAG'
+        id3v1_field "$(tag_lookup title "$@")" 30
+        id3v1_field "$(tag_lookup artist "$@")" 30
+        id3v1_field "$(tag_lookup album "$@")" 30
+        id3v1_field "$(tag_lookup year "$@")" 4
+        id3v1_field "$(tag_lookup comment "$@")" 28
+        printf '\0'
+        put_byte "$((10#${track:-0}))"
+        put_byte "$genre"
+    } >>"$file"
+}
+
+# ---------------------------------------------------------------- encoders
+
+# encode_<format> OUT WAV QUALITY TAG...: one track in that format, tagged
+# with the format's own tag kind. QUALITY is the encoder setting, empty for
+# the format's default. No TAG words make an untagged file.
+
+# MP3 by LAME: QUALITY "192" is CBR 192 kbit/s, "V4" is VBR preset 4.
+# ID3v2.3 in UTF-16 from LAME, ID3v1 in Windows-1251 appended.
+encode_mp3() {
+    local out=$1 wav=$2 quality=${3:-192}
+    shift 3
+    local args=(--quiet --noreplaygain)
+    case $quality in
+        V*) args+=(-V "${quality#V}") ;;
+        *) args+=(-b "$quality" --cbr) ;;
+    esac
+    if (($#)); then
+        args+=(--id3v2-only --id3v2-utf16)
+        local tag
+        for tag in "$@"; do
+            case $(tag_key "$tag") in
+                title) args+=(--tt) ;; artist) args+=(--ta) ;; album) args+=(--tl) ;;
+                year) args+=(--ty) ;; track) args+=(--tn) ;; genre) args+=(--tg) ;;
+                comment) args+=(--tc) ;; *) die "unknown tag $tag" ;;
+            esac
+            args+=("$(tag_value "$tag")")
+        done
+    fi
+    run lame "${args[@]}" "$wav" "$out"
+    (($#)) && append_id3v1 "$out" "$@"
+    true
+}
+
+# The Vorbis comment names of the tag keys (Ogg Vorbis and FLAC).
+vorbis_comments() {
+    local tag key
+    for tag in "$@"; do
+        case $(tag_key "$tag") in
+            title) key=TITLE ;; artist) key=ARTIST ;; album) key=ALBUM ;; year) key=DATE ;;
+            track) key=TRACKNUMBER ;; genre) key=GENRE ;; comment) key=COMMENT ;;
+            *) die "unknown tag $tag" ;;
+        esac
+        printf '%s=%s\n' "$key" "$(tag_value "$tag")"
+    done
+}
+
+# The APEv2 item names of the tag keys (WavPack and Musepack).
+ape_items() {
+    local tag key
+    for tag in "$@"; do
+        case $(tag_key "$tag") in
+            title) key=Title ;; artist) key=Artist ;; album) key=Album ;; year) key=Year ;;
+            track) key=Track ;; genre) key=Genre ;; comment) key=Comment ;;
+            *) die "unknown tag $tag" ;;
+        esac
+        printf '%s=%s\n' "$key" "$(tag_value "$tag")"
+    done
+}
+
+# Ogg Vorbis by oggenc. The stream serial is random unless given, so it is
+# taken from the file's name.
+encode_ogg() {
+    local out=$1 wav=$2 quality=${3:-3}
+    shift 3
+    local serial args=(-Q -q "$quality") comment
+    serial=$(printf '%s' "${out##*/}" | cksum | cut -d' ' -f1)
+    args+=(-s "$((serial % 2147483647))")
+    while IFS= read -r comment; do args+=(-c "$comment"); done < <(vorbis_comments "$@")
+    run oggenc "${args[@]}" -o "$out" "$wav"
+}
+
+encode_flac() {
+    local out=$1 wav=$2 quality=${3:-5}
+    shift 3
+    local args=(-s -f "-$quality") comment
+    while IFS= read -r comment; do args+=(-T "$comment"); done < <(vorbis_comments "$@")
+    run flac "${args[@]}" -o "$out" "$wav"
+}
+
+encode_wv() {
+    local out=$1 wav=$2 quality=${3:-}
+    shift 3
+    local args=(-q -y) item
+    [[ -n $quality ]] && args+=("$quality")
+    while IFS= read -r item; do args+=(-w "$item"); done < <(ape_items "$@")
+    run wavpack "${args[@]}" "$wav" -o "$out"
+}
+
+# Musepack by mpcenc, which writes stream version 8.
+encode_mpc() {
+    local out=$1 wav=$2 quality=${3:---standard}
+    shift 3
+    local args=(--silent --overwrite "$quality") item
+    while IFS= read -r item; do args+=(--tag "$item"); done < <(ape_items "$@")
+    run mpcenc "${args[@]}" "$wav" "$out"
+}
+
+# ---------------------------------------------------------------- albums
+
+# make_track FORMAT[:QUALITY] DIR FILE-NAME N TAG...: track N of an album
+# (N picks tone and length), written to DIR/FILE-NAME.FORMAT.
+make_track() {
+    local format=${1%%:*} quality='' dir=$2 name=$3 n=$4
+    [[ $1 == *:* ]] && quality=${1#*:}
+    shift 4
+    mkdir -p "$dir"
+    encode_"$format" "$dir/$name.$format" "$(make_wav "$(track_seconds "$n")" "$(track_freq "$n")")" \
+        "$quality" "$@"
+}
+
+# make_album FORMAT[:QUALITY] DIR ARTIST YEAR ALBUM GENRE "NN|Title"...:
+# fully tagged tracks named "NN - Title". The numbers come from the list,
+# so leaving one out makes a gap.
+make_album() {
+    local format=$1 dir=$2 artist=$3 year=$4 album=$5 genre=$6 spec
+    shift 6
+    for spec in "$@"; do
+        local nn=${spec%%|*} title=${spec#*|}
+        make_track "$format" "$dir" "$nn - $title" "$((10#$nn))" \
+            "title=$title" "artist=$artist" "album=$album" "year=$year" \
+            "track=$((10#$nn))" "genre=$genre"
+    done
+}
+
+# make_image_album DIR ARTIST YEAR ALBUM GENRE "Title"...: one FLAC image of
+# all tracks named after the album, as the image mask expects, with its CUE
+# sheet beside it. The image carries album tags only; the track titles live
+# in the sheet.
+make_image_album() {
+    local dir=$1 artist=$2 year=$3 album=$4 genre=$5
+    shift 5
+    local base="$artist - $year - $album" seconds=2 i=0 title
+    local cue=("REM GENRE $genre" "REM DATE $year" 'REM COMMENT "Rip log attached"'
+        "PERFORMER \"$artist\"" "TITLE \"$album\"" "FILE \"$base.flac\" WAVE")
+    for title in "$@"; do
+        i=$((i + 1))
+        cue+=("$(printf '  TRACK %02d AUDIO' "$i")" "    TITLE \"$title\"" "    PERFORMER \"$artist\""
+            "$(printf '    INDEX 01 %02d:%02d:00' $(((i - 1) * seconds / 60)) $(((i - 1) * seconds % 60)))")
+    done
+    mkdir -p "$dir"
+    encode_flac "$dir/$base.flac" "$(make_wav $((i * seconds)) 330)" "" \
+        "artist=$artist" "album=$album" "year=$year" "genre=$genre"
+    make_cue "$dir/$base.cue" "${cue[@]}"
+}
+
+# ---------------------------------------------------------------- collections
+
+build_demo() {
+    local root=$1 dir
+
+    # Clean: MP3 CBR 192 with ID3v1 and ID3v2, cover and log.
+    dir="$root/Кино - 1988 - Группа крови"
+    make_album mp3:192 "$dir" "Кино" 1988 "Группа крови" Rock \
+        "01|Группа крови" "02|Закрой за мной дверь" "03|Война" "04|Спокойная ночь"
+    make_jpeg "$dir/cover.jpg" 0x8a1c1c
+    make_log "$dir/rip.log" "Кино / Группа крови" "Track  1  Copy OK" "Track  2  Copy OK" \
+        "Track  3  Copy OK" "Track  4  Copy OK"
+
+    # Clean: FLAC tracks with Vorbis comments; the cover scan sits in a
+    # sub-folder with an upper-case extension.
+    dir="$root/Northern Pike - 2003 - Quiet Harbour"
+    make_album flac "$dir" "Northern Pike" 2003 "Quiet Harbour" Folk \
+        "01|Harbour Lights" "02|Rope and Anchor" "03|Slow Tide"
+    make_jpeg "$dir/Scans/front.JPG" 0x1c4a8a
+    make_log "$dir/Northern Pike - Quiet Harbour.log" "Track  1  Copy OK" "Track  2  Copy OK" \
+        "Track  3  Copy OK"
+
+    # Clean: Ogg Vorbis with a cover.
+    dir="$root/Lumen Drive - 2011 - Night Signals"
+    make_album ogg "$dir" "Lumen Drive" 2011 "Night Signals" Electronic \
+        "01|Night Signals" "02|Relay" "03|Static Bloom" "04|Last Train Out"
+    make_jpeg "$dir/cover.jpg" 0x202040
+
+    # Track 03 is missing and track 05 carries no tags at all.
+    dir="$root/Белая Полоса - 1996 - Северный ветер"
+    make_album mp3:192 "$dir" "Белая Полоса" 1996 "Северный ветер" Rock \
+        "01|Северный ветер" "02|Дорога домой" "04|Маяк"
+    make_track mp3:192 "$dir" "05 - Последний трамвай" 5
+
+    # Mixed bitrates (192 and 256 CBR) and a guest artist on track 02.
+    dir="$root/Pale Orchard - 2007 - Paper Boats"
+    make_album mp3:192 "$dir" "Pale Orchard" 2007 "Paper Boats" Pop \
+        "01|Paper Boats" "03|Lighthouse Keeper" "04|Salt"
+    make_track mp3:256 "$dir" "02 - Low Tide" 2 "title=Low Tide" \
+        "artist=Pale Orchard feat. Mira Lune" "album=Paper Boats" "year=2007" "track=2" "genre=Pop"
+    make_jpeg "$dir/cover.jpg" 0x5a8a5a
+
+    # A folder name that fits no mask, and the ripper's default track names
+    # (VBR this time).
+    dir="$root/Старые записи (разное)"
+    local n
+    for n in 1 2 3; do
+        make_track mp3:V4 "$dir" "Track0$n" "$n" "title=Песня $n" "artist=Неизвестный" \
+            "album=Старые записи" "year=1979" "track=$n" "genre=Pop"
+    done
+
+    # One FLAC image with a Windows-1251 CUE sheet of three tracks.
+    dir="$root/Северное Сияние - 2001 - Живой звук"
+    make_image_album "$dir" "Северное Сияние" 2001 "Живой звук" Rock \
+        "Вступление" "Полярная ночь" "Ледокол"
+    make_log "$dir/Северное Сияние - 2001 - Живой звук.log" "Image  Copy OK"
+
+    # Two discs in sub-folders of one album folder: each disc is an album of
+    # its own. WavPack with APE tags.
+    dir="$root/Лунный Свет - 2009 - Два берега"
+    make_album wv "$dir/CD1" "Лунный Свет" 2009 "Два берега" Jazz \
+        "01|Левый берег" "02|Переправа"
+    make_album wv "$dir/CD2" "Лунный Свет" 2009 "Два берега" Jazz \
+        "01|Правый берег" "02|Разводной мост"
+    make_jpeg "$dir/cover.jpg" 0xc0a030
+
+    # Musepack from today's encoder: stream version 8, which the scanner
+    # does not read, so the tracks count as unreadable.
+    dir="$root/Ночной Экспресс - 2002 - Полустанок"
+    make_album mpc "$dir" "Ночной Экспресс" 2002 "Полустанок" Rock \
+        "01|Полустанок" "02|Стрелочник"
+
+    # The Windows recycle bin: never scanned, whatever it holds.
+    make_track mp3:192 "$root/RECYCLER/S-1-5-21-1004336348-1177238915-682003330-1000" "Dc1" 1 \
+        "title=Удалённый трек" "artist=Корзина" "album=Корзина" "year=2000" "track=1"
+}
+
+# The test collection grows beyond the demo with cases that only tests need.
+build_test() {
+    build_demo "$1"
+}
+
+# ---------------------------------------------------------------- main
+
+(($# == 2)) || usage
+MODE=$1
+case $MODE in demo | test) ;; *) usage ;; esac
+[[ -n $2 ]] || usage
+OUT=$(readlink -m "$2")
+STAMP="$MODE $(sha256sum "$SCRIPT" | cut -d' ' -f1)"
+
+is_current() { [[ -f $OUT/.complete && $(<"$OUT/.complete") == "$STAMP" ]]; }
+is_current && exit 0
+
+# The old collection is replaced wholesale, so never take over a folder that
+# holds anything else.
+if [[ -e $OUT && ! -f $OUT/.complete ]] && [[ ! -d $OUT || -n $(ls -A "$OUT") ]]; then
+    die "$OUT exists and is not a collection made by this script; not replacing it"
+fi
+
+need_tools
+mkdir -p "$(dirname "$OUT")"
+
+# Two builds of the same collection (parallel test runs) take turns; the
+# second one then finds the first one's result.
+if command -v flock >/dev/null 2>&1; then
+    exec 9>"$OUT.lock"
+    flock 9
+    is_current && exit 0
+fi
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/make-corpus.XXXXXX")
+trap 'rm -rf "$WORK" "$OUT.tmp" "$OUT.old"' EXIT
+trap 'exit 130' INT TERM HUP
+START=$SECONDS
+
+rm -rf "$OUT.tmp" "$OUT.old"
+mkdir -p "$OUT.tmp"
+"build_$MODE" "$OUT.tmp"
+printf '%s\n' "$STAMP" >"$OUT.tmp/.complete"
+
+[[ -e $OUT ]] && mv "$OUT" "$OUT.old"
+mv "$OUT.tmp" "$OUT"
+rm -rf "$OUT.old"
+
+files=$(find "$OUT" -type f -regextype posix-extended -iregex '.*\.(mp3|ogg|flac|wv|mpc|ape|wav|wma)' | wc -l)
+echo "$PROG: $MODE collection of $files audio files made in $OUT ($((SECONDS - START)) s)" >&2
