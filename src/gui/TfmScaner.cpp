@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
+#include <QWindow>
 
 namespace kelvaro {
 
@@ -57,13 +58,15 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     ui->Grid->horizontalHeader()->setDefaultSectionSize(80);
     ui->Grid->horizontalHeader()->setMinimumHeight(18);
 
-    m_status = new TfmStatus(this);
-    connect(m_status, &TfmStatus::closed, this, &TfmScaner::statusWindowClosed);
+    // The progress window is a window of its own, not a child: the main window is disabled
+    // during a scan, and a disabled parent would disable its Stop button too.
+    m_status = std::make_unique<TfmStatus>();
+    connect(m_status.get(), &TfmStatus::closed, this, &TfmScaner::statusWindowClosed);
 
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(RowFlushIntervalMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &TfmScaner::flushPendingRows);
-    connect(&m_driver, &ScanDriver::albumsFound, m_status, &TfmStatus::showAlbumsFound);
+    connect(&m_driver, &ScanDriver::albumsFound, m_status.get(), &TfmStatus::showAlbumsFound);
     connect(&m_driver, &ScanDriver::albumAnalysed, this, &TfmScaner::albumAnalysed);
 
     IniFile ini(SettingsFilePath(launch.settingsFile, m_programFolder));
@@ -231,6 +234,9 @@ void TfmScaner::RunScan()
     setEnabled(false);
     m_status->showSearching();
     m_status->move(geometry().center() - m_status->rect().center());
+    m_status->winId();
+    if (m_status->windowHandle() && windowHandle())
+        m_status->windowHandle()->setTransientParent(windowHandle());
     m_status->show();
     m_status->raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<Ui::TfmScaner> ui;
     AlbumTableModel* m_model = nullptr;
-    TfmStatus* m_status = nullptr;
+    std::unique_ptr<TfmStatus> m_status;
     std::array<QLabel*, 3> m_statusPanels{};
 
     SystemVolumeQuery m_systemVolumes;

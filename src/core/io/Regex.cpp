@@ -1,5 +1,7 @@
 #include "io/Regex.h"
 
+#include <QList>
+
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
@@ -19,6 +21,125 @@ QString errorMessage(int code)
     if (length < 0)
         return QStringLiteral("regular expression error %1").arg(code);
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);
+}
+
+// End of the text from `from` through the next `close`, or the end of the pattern.
+qsizetype closingAfter(QStringView pattern, qsizetype from, QStringView close)
+{
+    const qsizetype at = pattern.indexOf(close, from);
+    return at < 0 ? pattern.size() : at + close.size();
+}
+
+qsizetype escapeEnd(QStringView pattern, qsizetype i)
+{
+    if (i + 1 >= pattern.size())
+        return pattern.size();
+    const QChar kind = pattern.at(i + 1);
+    if (kind == u'Q') // literal text up to "\E"
+        return closingAfter(pattern, i + 2, u"\\E");
+    if (kind == u'c') // "\c" takes the next character whatever it is: "\c?" is DEL
+        return qMin(i + 3, pattern.size());
+    if (QStringView(u"xopPNgk").contains(kind) && i + 2 < pattern.size() && pattern.at(i + 2) == u'{')
+        return closingAfter(pattern, i + 3, u"}");
+    return i + 2;
+}
+
+qsizetype classEnd(QStringView pattern, qsizetype i)
+{
+    qsizetype j = i + 1;
+    if (j < pattern.size() && pattern.at(j) == u'^')
+        ++j;
+    if (j < pattern.size() && pattern.at(j) == u']') // a "]" first in a class is literal
+        ++j;
+    while (j < pattern.size()) {
+        const QChar c = pattern.at(j);
+        if (c == u']')
+            return j + 1;
+        if (c == u'\\')
+            j = escapeEnd(pattern, j);
+        else if (pattern.sliced(j).startsWith(u"[:") && pattern.indexOf(u":]", j + 2) >= 0)
+            j = closingAfter(pattern, j + 2, u":]"); // "[:alpha:]"
+        else
+            ++j;
+    }
+    return j;
+}
+
+// "{n}", "{n,}" or "{n,m}" is a quantifier; any other "{" is a literal character.
+qsizetype countedQuantifierEnd(QStringView pattern, qsizetype i)
+{
+    qsizetype j = i + 1;
+    const auto digits = [&] {
+        const qsizetype start = j;
+        while (j < pattern.size() && pattern.at(j) >= u'0' && pattern.at(j) <= u'9')
+            ++j;
+        return j > start;
+    };
+    if (!digits())
+        return i;
+    if (j < pattern.size() && pattern.at(j) == u',') {
+        ++j;
+        digits();
+    }
+    return j < pattern.size() && pattern.at(j) == u'}' ? j + 1 : i;
+}
+
+// PCRE2_UNGREEDY swaps the meaning of the "?" after a quantifier: "+?" turns greedy. In our lazy
+// mode every quantifier is lazy, "+?" as much as "+" (the path masks are written "([^\\]+?)" and
+// must split "A - B - C" into "A" and "B - C"), so the "?" that follows a quantifier is dropped
+// before compiling. The scan knows just enough syntax to tell a quantifier from the same
+// characters inside escapes, character classes, comments and group openings.
+struct LazyPattern
+{
+    QString text;
+    QList<qsizetype> dropped; // offsets of the dropped "?" in the pattern as written
+
+    // The offset in the pattern as written of an offset in text.
+    qsizetype sourceOffset(qsizetype offset) const
+    {
+        qsizetype result = offset;
+        for (qsizetype k = 0; k < dropped.size() && dropped[k] - k <= offset; ++k)
+            ++result;
+        return result;
+    }
+};
+
+LazyPattern withoutLazyMarks(QStringView pattern)
+{
+    LazyPattern lazy;
+    lazy.text.reserve(pattern.size());
+    bool afterQuantifier = false;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (afterQuantifier && c == u'?') {
+            lazy.dropped.append(i++);
+            afterQuantifier = false;
+            continue;
+        }
+        const bool possessive = afterQuantifier && c == u'+';
+        afterQuantifier = false;
+        qsizetype end = i + 1;
+        if (c == u'\\') {
+            end = escapeEnd(pattern, i);
+        } else if (c == u'[') {
+            end = classEnd(pattern, i);
+        } else if (c == u'(') {
+            if (pattern.sliced(i).startsWith(u"(?#")) // a comment runs to the next ")"
+                end = closingAfter(pattern, i + 3, u")");
+            else if (i + 1 < pattern.size() && (pattern.at(i + 1) == u'?' || pattern.at(i + 1) == u'*'))
+                end = i + 2; // "(?" and "(*" open groups and verbs, they repeat nothing
+        } else if (c == u'*' || c == u'+' || c == u'?') {
+            afterQuantifier = !possessive;
+        } else if (c == u'{') {
+            const qsizetype counted = countedQuantifierEnd(pattern, i);
+            afterQuantifier = counted > i;
+            end = qMax(counted, end);
+        }
+        lazy.text += pattern.sliced(i, end - i);
+        i = end;
+    }
+    return lazy;
 }
 
 } // namespace
@@ -41,15 +162,17 @@ Regex::Regex(const QString& pattern, Options options)
     if (options & CaseInsensitive)
         flags |= PCRE2_CASELESS;
     if (options & Lazy)
-        flags |= PCRE2_UNGREEDY;
+        flags |= PCRE2_UNGREEDY; // with the "?" marks dropped, see LazyPattern
     if (options & DotAll)
         flags |= PCRE2_DOTALL;
 
+    const LazyPattern lazy = options & Lazy ? withoutLazyMarks(pattern) : LazyPattern {pattern, {}};
+
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    m_code.reset(pcre2_compile(units(pattern), PCRE2_SIZE(pattern.size()), flags, &errorCode, &errorOffset, nullptr));
+    m_code.reset(pcre2_compile(units(lazy.text), PCRE2_SIZE(lazy.text.size()), flags, &errorCode, &errorOffset, nullptr));
     if (!m_code) {
-        m_error = {errorMessage(errorCode), qsizetype(errorOffset)};
+        m_error = {errorMessage(errorCode), lazy.sourceOffset(qsizetype(errorOffset))};
         return;
     }
     m_matchData.reset(pcre2_match_data_create_from_pattern(m_code.get(), nullptr));

@@ -35,7 +35,7 @@ public:
     enum Option {
         NoOptions = 0,
         CaseInsensitive = 0x1, // ASCII letters only; the inline "(?i)" does the same
-        Lazy = 0x2,            // every quantifier non-greedy; "?" after one makes it greedy
+        Lazy = 0x2,            // every quantifier non-greedy, with or without a "?" after it
         DotAll = 0x4,          // "." also matches line breaks
     };
     Q_DECLARE_FLAGS(Options, Option)

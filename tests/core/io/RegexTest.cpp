@@ -43,8 +43,9 @@ TEST(Regex, LazyMaskSplits)
         ASSERT_TRUE(re.isValid()) << re.error().message.toStdString();
         const QString subject = QString::fromUtf16(c.subject);
         EXPECT_EQ(re.exec(subject), !c.groups.isEmpty()) << subject.toStdString();
-        if (!c.groups.isEmpty())
+        if (!c.groups.isEmpty()) {
             EXPECT_EQ(groupsOf(re), c.groups) << subject.toStdString();
+        }
     }
 }
 
@@ -85,19 +86,40 @@ TEST(Regex, CaseFoldingAndCharacterClassesAreAsciiOnly)
     }
 }
 
-TEST(Regex, LazyModeMakesQuestionMarkGreedy)
+struct LazyCase
 {
-    Regex lazy(u"a+"_s);
-    ASSERT_TRUE(lazy.exec(u"aaa"_s));
-    EXPECT_EQ(lazy.matchLength(), 1);
+    const char16_t* pattern;
+    Regex::Options options;
+    const char16_t* subject;
+    const char16_t* match;
+};
 
-    Regex greedyInLazy(u"a+?"_s);
-    ASSERT_TRUE(greedyInLazy.exec(u"aaa"_s));
-    EXPECT_EQ(greedyInLazy.matchLength(), 3);
-
-    Regex greedy(u"a+"_s, Regex::DotAll);
-    ASSERT_TRUE(greedy.exec(u"aaa"_s));
-    EXPECT_EQ(greedy.matchLength(), 3);
+// In lazy mode a "?" after a quantifier keeps it lazy (the path masks rely on "+?"); the same
+// characters elsewhere in a pattern keep their meaning.
+TEST(Regex, LazyModeMakesEveryQuantifierLazy)
+{
+    const LazyCase cases[] = {
+        {u"a+", Regex::DefaultOptions, u"aaa", u"a"},
+        {u"a+?", Regex::DefaultOptions, u"aaa", u"a"},
+        {u"a{2,}?", Regex::DefaultOptions, u"aaaa", u"aa"},
+        {u"xa??", Regex::DefaultOptions, u"xa", u"x"},
+        {u"a++", Regex::DefaultOptions, u"aaa", u"aaa"}, // possessive
+        {u"(?:ab)+", Regex::DefaultOptions, u"abab", u"ab"},
+        {u"b\\??", Regex::DefaultOptions, u"b?", u"b"},      // an escaped "?" is no quantifier
+        {u"b\\x{61}?", Regex::DefaultOptions, u"ba", u"b"},  // nor are the braces of an escape
+        {u"b[?+]+?", Regex::DefaultOptions, u"b?+", u"b?"},  // nor a class
+        {u"a{x}?", Regex::DefaultOptions, u"a{x}", u"a{x"},  // "{x}" is literal text
+        {u"(?#+)a+?", Regex::DefaultOptions, u"aa", u"a"},
+        {u"a+", Regex::DotAll, u"aaa", u"aaa"},
+        {u"a+?", Regex::DotAll, u"aaa", u"a"},
+    };
+    for (const LazyCase& c : cases) {
+        const QString pattern = QString::fromUtf16(c.pattern);
+        Regex re(pattern, c.options);
+        ASSERT_TRUE(re.isValid()) << pattern.toStdString() << ": " << re.error().message.toStdString();
+        ASSERT_TRUE(re.exec(QString::fromUtf16(c.subject))) << pattern.toStdString();
+        EXPECT_EQ(re.matchText(), QString::fromUtf16(c.match)) << pattern.toStdString();
+    }
 }
 
 TEST(Regex, GroupsGiveStartLengthAndText)
@@ -134,24 +156,24 @@ TEST(Regex, ExecStartsAtTheGivenOffset)
     EXPECT_FALSE(re.exec(u"abab"_s, -1));
 }
 
-QList<qsizetype> allMatchStarts(Regex& re, const QString& subject)
+// "start:text" of every match.
+QStringList allMatches(Regex& re, const QString& subject)
 {
-    QList<qsizetype> starts;
+    QStringList matches;
     for (bool found = re.exec(subject); found; found = re.findNext())
-        starts.append(re.matchStart());
-    return starts;
+        matches.append(QString::number(re.matchStart()) + u':' + re.matchText());
+    return matches;
 }
 
 TEST(Regex, FindNextWalksAllMatchesAndStepsOverEmptyOnes)
 {
     Regex empty(u"x*"_s, Regex::NoOptions);
-    EXPECT_EQ(allMatchStarts(empty, u"abc"_s), (QList<qsizetype>{0, 1, 2, 3}));
+    EXPECT_EQ(allMatches(empty, u"abc"_s), (QStringList{u"0:"_s, u"1:"_s, u"2:"_s, u"3:"_s}));
+    EXPECT_EQ(allMatches(empty, u"axxb"_s), (QStringList{u"0:"_s, u"1:xx"_s, u"3:"_s, u"4:"_s}));
+    EXPECT_EQ(allMatches(empty, QString()), QStringList{u"0:"_s});
 
     Regex digits(u"\\d+"_s, Regex::NoOptions);
-    EXPECT_EQ(allMatchStarts(digits, u"a12b345"_s), (QList<qsizetype>{1, 4}));
-    EXPECT_EQ(digits.matchText(), u"345"_s) << "the last match stays readable";
-
-    EXPECT_EQ(allMatchStarts(empty, QString()), (QList<qsizetype>{0}));
+    EXPECT_EQ(allMatches(digits, u"a12b345"_s), (QStringList{u"1:12"_s, u"4:345"_s}));
 }
 
 TEST(Regex, CompileErrorsAreValues)
@@ -165,6 +187,7 @@ TEST(Regex, CompileErrorsAreValues)
         {u"+%B"_s, 0},
         {u"(abc"_s, 4},
         {u"a[b"_s, 3},
+        {u"a+?b+?("_s, 7}, // offsets count in the pattern as written, whatever lazy mode drops
     };
     for (const auto& c : cases) {
         Regex re(c.pattern);

@@ -1,0 +1,93 @@
+#include "scan/AlbumDiscovery.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+struct DiscoveryCase {
+    const char* name;
+    QStringList tree;
+    QStringList albums; // relative to the start folder, in analysis order
+};
+
+QStringList discover(const QString& root)
+{
+    SortedTextList albums;
+    StopFlag stop{false};
+    FindAlbumFolders(root, AudioMasks(), albums, stop);
+    QStringList relative;
+    for (const QString& album : albums.items())
+        relative.append(album == root ? QStringLiteral(".") : QDir(root).relativeFilePath(album));
+    return relative;
+}
+
+} // namespace
+
+TEST(AlbumDiscovery, FindsTheFoldersThatDirectlyHoldAudio)
+{
+    const DiscoveryCase cases[] = {
+        {"audio three levels down",
+         {"A/B/C/01.mp3", "A/B/C/02.mp3", "A/B/D/01.flac", "A/readme.txt"},
+         {"A/B/C", "A/B/D"}},
+        {"a parent with 01.mp3 and a Bonus folder listed after it",
+         {"Album/01.mp3", "Album/Zbonus/01.mp3"},
+         {"Album"}},
+        {"Bonus listed before the first audio file is an album of its own",
+         {"Album/Bonus/01.mp3", "Album/cover.jpg", "Album/track.mp3"},
+         {"Album", "Album/Bonus"}},
+        {"a folder with two disc folders yields one album per disc",
+         {"Album/CD1/01.ape", "Album/CD2/01.ape", "Album/info.txt"},
+         {"Album/CD1", "Album/CD2"}},
+        {"recycle bin and volume information are never entered",
+         {"RECYCLER/x/01.mp3", "System Volume Information/01.mp3", "Music/01.ogg"},
+         {"Music"}},
+        {"the skipped names are exact and case-sensitive",
+         {"recycler/01.mp3"},
+         {"recycler"}},
+        {"upper-case extensions count, a file named mp3 does not",
+         {"Upper/TRACK.MP3", "NoDot/mp3", "NoDot/flac", "Dotted/.wv"},
+         {"Dotted", "Upper"}},
+        {"every audio extension counts, others do not",
+         {"a/1.ogg", "b/1.ape", "c/1.mpc", "d/1.flac", "e/1.wav", "f/1.wv", "g/1.wma", "h/1.m4a", "i/1.mp3.txt"},
+         {"a", "b", "c", "d", "e", "f", "g"}},
+        {"audio in the start folder itself",
+         {"01.mp3", "Sub/01.mp3"},
+         {"."}},
+        {"albums come sorted without regard to case",
+         {"beta/1.mp3", "Alpha/1.mp3", "Гамма/1.mp3", "альфа/1.mp3"},
+         {"Alpha", "beta", "альфа", "Гамма"}},
+    };
+    for (const DiscoveryCase& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        test::makeTree(dir.path(), c.tree);
+        EXPECT_EQ(discover(dir.path()), c.albums) << c.name;
+    }
+}
+
+TEST(AlbumDiscovery, MissingFolderAndStopGiveNothing)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"A/01.mp3", "B/01.mp3"});
+    EXPECT_TRUE(discover(dir.path() + QStringLiteral("/missing")).isEmpty());
+
+    SortedTextList albums;
+    StopFlag stop{true};
+    FindAlbumFolders(dir.path(), AudioMasks(), albums, stop);
+    EXPECT_TRUE(albums.isEmpty());
+}
+
+TEST(AlbumDiscovery, SymbolicLinkLoopsEndTheWalk)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"Music/Album/01.mp3", "Music/Other/"});
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Music"), dir.path() + QStringLiteral("/Music/Other/loop")));
+    EXPECT_EQ(discover(dir.path()), QStringList{QStringLiteral("Music/Album")});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+namespace kelvaro::test {
+
+// Answers the next message box that opens (with its default button) and remembers what it said.
+class MessageCatcher {
+public:
+    MessageCatcher() { poll(200); }
+
+    int count = 0;
+    QString title;
+    QString text;
+
+private:
+    void poll(int triesLeft)
+    {
+        QTimer::singleShot(10, [this, triesLeft] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++count;
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            } else if (triesLeft > 0) {
+                poll(triesLeft - 1);
+            }
+        });
+    }
+};
+
+} // namespace kelvaro::test
