@@ -21,5 +21,6 @@ int main(int argc, char** argv)
 
     kelvaro::TfmScaner window(launch);
     window.show();
+    window.activateWindow();
     return app.exec();
 }

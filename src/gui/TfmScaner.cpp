@@ -55,6 +55,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     m_model = new GridModel(this);
     ui->Grid->setModel(m_model);
     ui->Grid->verticalHeader()->setDefaultSectionSize(18);
+    ui->Grid->verticalHeader()->hide();
     ui->Grid->horizontalHeader()->setDefaultSectionSize(80);
     ui->Grid->horizontalHeader()->setMinimumHeight(18);
 

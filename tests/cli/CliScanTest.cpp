@@ -1,0 +1,65 @@
+#include "TestFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+
+namespace {
+
+struct CliResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(KELVARO_CLI_PATH), args);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CliScan, PrintsTheAlbumFoldersInAnalysisOrder)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"b - 2001 - B/01.mp3", "A - 2000 - A/CD1/01.flac", "A - 2000 - A/CD2/01.flac",
+                                "RECYCLER/01.mp3", "notes/readme.txt"});
+    const CliResult r = runCli({QStringLiteral("scan"), dir.path()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, dir.path() + QStringLiteral("/A - 2000 - A/CD1\n") + dir.path() + QStringLiteral("/A - 2000 - A/CD2\n") +
+                         dir.path() + QStringLiteral("/b - 2001 - B\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST(CliScan, FailuresGiveTheirExitStatusAndAMessage)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"empty/readme.txt"});
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"no command", {}, 2, "no command given"},
+        {"unknown command", {QStringLiteral("rescan")}, 2, "unknown command"},
+        {"no folder", {QStringLiteral("scan")}, 2, "at least one folder"},
+        {"unknown option", {QStringLiteral("scan"), QStringLiteral("--fast"), dir.path()}, 2, "unknown option"},
+        {"unknown format", {QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("pdf"), dir.path()}, 2, "unknown format"},
+        {"missing folder", {QStringLiteral("scan"), dir.path() + QStringLiteral("/gone")}, 3, "Стартовая директория не найдена!"},
+        {"no audio", {QStringLiteral("scan"), dir.path()}, 4, "Поддерживаемые типы файлов не обнаружены!"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.name;
+    }
+}
