@@ -6,6 +6,7 @@
 #include "scan/AlbumAnalyzer.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
+#include "io/Paths.h"
 
 #include <QFileInfo>
 
@@ -57,13 +58,6 @@ QString parse(const QStringList& args, ScanArguments& out)
     return {};
 }
 
-QString withoutTrailingSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
-
 } // namespace
 
 int RunScanCommand(const QStringList& args)
@@ -95,7 +89,7 @@ int RunScanCommand(const QStringList& args)
     int albums = 0;
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&albums] { ++albums; });
     for (const QString& folder : arguments.folders) {
-        const QString start = withoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
+        const QString start = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
         if (driver.RunScan(start) == ScanDriver::Outcome::NoAlbums)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();

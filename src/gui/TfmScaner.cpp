@@ -8,6 +8,7 @@
 #include "settings/MainSettings.h"
 #include "settings/SettingsLocation.h"
 #include "table/AlbumTableModel.h"
+#include "io/Paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,13 +29,6 @@
 namespace kelvaro {
 
 namespace {
-
-QString withoutTrailingSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
 
 // Rows reach the table in batches once they no longer fit on screen, so a long scan does not
 // redraw the table for every album.
@@ -140,7 +134,7 @@ void TfmScaner::showStartFolder(const QString& folder)
 
 void TfmScaner::edStartFolderChange(const QString& text)
 {
-    m_startFolder = withoutTrailingSlash(text);
+    m_startFolder = WithoutTrailingSlash(text);
     m_lastFolder = m_startFolder;
 }
 
@@ -193,7 +187,7 @@ void TfmScaner::dropEvent(QDropEvent* event)
 
 void TfmScaner::DropPath(const QString& path)
 {
-    const QString dropped = withoutTrailingSlash(path);
+    const QString dropped = WithoutTrailingSlash(path);
     const QFileInfo info(dropped);
     const QString folder = info.isDir() ? dropped : info.absolutePath();
     showStartFolder(folder);

@@ -1,18 +1,13 @@
 #include "scan/AlbumDiscovery.h"
 
+#include "io/Paths.h"
+
 #include <QDir>
 #include <QSet>
 
 namespace kelvaro {
 
 namespace {
-
-QString withoutTrailingSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
 
 // `ancestors` holds the canonical paths of the folders being walked, so a symbolic link that
 // points back up the tree is not followed round and round.
@@ -34,7 +29,7 @@ void findIn(const QString& folder, const AudioMasks& masks, SortedTextList& albu
             if (!IsSkippedFolderName(entry.fileName()))
                 findIn(entry.filePath(), masks, albums, stop, ancestors);
         } else if (masks.matches(entry.fileName())) {
-            albums.add(withoutTrailingSlash(folder));
+            albums.add(WithoutTrailingSlash(folder));
             break;
         }
     }

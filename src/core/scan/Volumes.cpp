@@ -1,5 +1,7 @@
 #include "scan/Volumes.h"
 
+#include "io/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -25,13 +27,6 @@ QString uuidOfDevice(const QByteArray& device)
     return {};
 }
 
-QString withoutTrailingSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
-
 } // namespace
 
 VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
@@ -40,7 +35,7 @@ VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
     VolumeInfo info;
     if (!storage.isValid())
         return info;
-    info.mountRoot = withoutTrailingSlash(storage.rootPath());
+    info.mountRoot = WithoutTrailingSlash(storage.rootPath());
     info.fileSystemName = FileSystemDisplayName(QString::fromLatin1(storage.fileSystemType()));
     info.label = storage.name();
     info.serial = SerialFromUuid(uuidOfDevice(storage.device()));
@@ -77,8 +72,8 @@ QString VolumeMediaId(const VolumeInfo& volume)
 
 QString MakeUID(const QString& volumeId, const QString& mountRoot, const QString& albumPath)
 {
-    QString relative = withoutTrailingSlash(albumPath);
-    const QString root = withoutTrailingSlash(mountRoot);
+    QString relative = WithoutTrailingSlash(albumPath);
+    const QString root = WithoutTrailingSlash(mountRoot);
     // Strip the mount point only on a component boundary: "/media/cd" does not hold "/media/cdrom".
     if (root == QLatin1String("/") && relative.startsWith(u'/'))
         relative.remove(0, 1);
