@@ -73,8 +73,9 @@ int RunScanCommand(const QStringList& args)
         }
     }
 
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
+    const ScanOptions options;
     ScanDriver driver(analyzer, volumes);
     ProgressBar progress(arguments.progress);
     QObject::connect(&driver, &ScanDriver::albumsFound, [&](int count) { progress.start(count); });
@@ -90,7 +91,7 @@ int RunScanCommand(const QStringList& args)
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&albums] { ++albums; });
     for (const QString& folder : arguments.folders) {
         const QString start = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
-        if (driver.RunScan(start) == ScanDriver::Outcome::NoAlbums)
+        if (driver.RunScan(start, options) == ScanDriver::Outcome::NoAlbums)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();
     }

@@ -237,7 +237,8 @@ void TfmScaner::RunScan()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     const QString folder = m_startFolder;
-    m_thread = QThread::create([this, folder] { m_outcome = m_driver.RunScan(folder); });
+    const ScanOptions options = CurrentScanOptions();
+    m_thread = QThread::create([this, folder, options] { m_outcome = m_driver.RunScan(folder, options); });
     connect(m_thread, &QThread::finished, this, &TfmScaner::finishScan);
     m_thread->start();
 }
@@ -300,6 +301,11 @@ void TfmScaner::closeEvent(QCloseEvent* event)
         m_thread->wait();
     }
     QMainWindow::closeEvent(event);
+}
+
+ScanOptions TfmScaner::CurrentScanOptions() const
+{
+    return ScanOptions();
 }
 
 // ---- Columns ---------------------------------------------------------------------------------

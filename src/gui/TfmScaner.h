@@ -54,6 +54,8 @@ public:
     void LocateColumns();
     QStringList ColumnOrder() const { return m_columnOrder; }
     void ApplyColumnVisibility();
+    // The options in force now, read from the option controls.
+    ScanOptions CurrentScanOptions() const;
 
 public Q_SLOTS:
     void FormActivate();
@@ -97,7 +99,7 @@ private:
 
     SystemVolumeQuery m_systemVolumes;
     const VolumeQuery& m_volumes;
-    AlbumAnalyzer m_analyzer;
+    AlbumAnalyzer m_analyzer{m_volumes};
     ScanDriver m_driver;
     QThread* m_thread = nullptr;
     ScanDriver::Outcome m_outcome = ScanDriver::Outcome::Completed;

@@ -4,8 +4,15 @@
 
 namespace kelvaro {
 
-std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const StopFlag& stop)
+AlbumAnalyzer::AlbumAnalyzer(const VolumeQuery& volumes)
+    : m_volumes(volumes)
 {
+}
+
+std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
+                                                         const StopFlag& stop)
+{
+    Q_UNUSED(options);
     Q_UNUSED(stop);
     if (!QFileInfo(albumPath).isDir())
         return std::nullopt;

@@ -12,7 +12,7 @@ ScanDriver::ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObj
     qRegisterMetaType<kelvaro::AlbumRowUpdate>();
 }
 
-ScanDriver::Outcome ScanDriver::RunScan(const QString& startFolder)
+ScanDriver::Outcome ScanDriver::RunScan(const QString& startFolder, const ScanOptions& options)
 {
     m_stop.store(false);
     Q_EMIT searchStarted();
@@ -37,7 +37,7 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& startFolder)
             return Outcome::Stopped;
         const QString& folder = albums.at(i);
         // A folder that vanished since the search still gets its row, UID and check box.
-        AlbumRowUpdate row = m_analyzer.AnalyzeAlbum(folder, m_stop).value_or(AlbumRowUpdate{});
+        AlbumRowUpdate row = m_analyzer.AnalyzeAlbum(folder, options, m_stop).value_or(AlbumRowUpdate{});
         row.set(ColumnKey::Uid, MakeUID(volumeId, volume.mountRoot, folder));
         row.checkBox = false;
         Q_EMIT albumAnalysed(row, i + 1, Percent(count, i + 1));

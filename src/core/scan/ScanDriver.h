@@ -23,7 +23,7 @@ public:
 
     ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObject* parent = nullptr);
 
-    Outcome RunScan(const QString& startFolder);
+    Outcome RunScan(const QString& startFolder, const ScanOptions& options);
 
     void requestStop() { m_stop.store(true); }
     bool stopRequested() const { return m_stop.load(); }

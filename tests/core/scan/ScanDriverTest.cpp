@@ -36,8 +36,8 @@ TEST(ScanDriver, AnalysesAlbumsInOrderWithProgressUidAndCheckBox)
         tree.append(QStringLiteral("Band - 200%1 - Album/01.mp3").arg(i));
     test::makeTree(dir.path(), tree);
 
-    AlbumAnalyzer analyzer;
     FakeVolumes volumes({dir.path(), QStringLiteral("ext4"), QString(), 0x1234});
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     QList<AlbumRowUpdate> rows;
     QList<int> viewedCounts, percents;
@@ -49,7 +49,7 @@ TEST(ScanDriver, AnalysesAlbumsInOrderWithProgressUidAndCheckBox)
     int found = -1;
     QObject::connect(&driver, &ScanDriver::albumsFound, [&found](int count) { found = count; });
 
-    EXPECT_EQ(driver.RunScan(dir.path()), ScanDriver::Outcome::Completed);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Completed);
     EXPECT_EQ(found, 10);
     EXPECT_EQ(percents, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_EQ(viewedCounts, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -64,12 +64,12 @@ TEST(ScanDriver, PercentagesRoundHalfToEven)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"a/1.mp3", "b/1.mp3", "c/1.mp3", "d/1.mp3", "e/1.mp3", "f/1.mp3", "g/1.mp3", "h/1.mp3"});
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     QList<int> percents;
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate&, int, int p) { percents.append(p); });
-    driver.RunScan(dir.path());
+    driver.RunScan(dir.path(), ScanOptions());
     // 1/8 = 12.5 -> 12, 3/8 = 37.5 -> 38, 5/8 = 62.5 -> 62, 7/8 = 87.5 -> 88
     EXPECT_EQ(percents, (QList<int>{12, 25, 38, 50, 62, 75, 88, 100}));
 }
@@ -78,13 +78,13 @@ TEST(ScanDriver, CdVolumeGivesItsSerialInTheUid)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"Artist - 2001 - Album/01.mp3"});
-    AlbumAnalyzer analyzer;
     FakeVolumes cd({dir.path(), QStringLiteral("CDFS"), QStringLiteral("MUSIC_CD"), 0x1a2b3c4d});
+    AlbumAnalyzer analyzer(cd);
     ScanDriver driver(analyzer, cd);
     QStringList uids;
     QObject::connect(&driver, &ScanDriver::albumAnalysed,
                      [&](const AlbumRowUpdate& row, int, int) { uids.append(text(row, ColumnKey::Uid)); });
-    driver.RunScan(dir.path());
+    driver.RunScan(dir.path(), ScanOptions());
     EXPECT_EQ(uids, QStringList{QStringLiteral("UID#A#1a2b3c4d#Artist - 2001 - Album")});
 }
 
@@ -92,13 +92,13 @@ TEST(ScanDriver, StopDuringTheSearchEndsWithoutRows)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"a/1.mp3", "b/1.mp3"});
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     int rows = 0;
     QObject::connect(&driver, &ScanDriver::searchStarted, [&] { driver.requestStop(); });
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&] { ++rows; });
-    EXPECT_EQ(driver.RunScan(dir.path()), ScanDriver::Outcome::Stopped);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Stopped);
     EXPECT_EQ(rows, 0);
 }
 
@@ -106,43 +106,43 @@ TEST(ScanDriver, StopBetweenAlbumsKeepsTheRowsWritten)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"a/1.mp3", "b/1.mp3", "c/1.mp3"});
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     int rows = 0;
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&] {
         if (++rows == 1)
             driver.requestStop();
     });
-    EXPECT_EQ(driver.RunScan(dir.path()), ScanDriver::Outcome::Stopped);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Stopped);
     EXPECT_EQ(rows, 1);
     // The next scan starts with the flag cleared.
     QObject::disconnect(&driver, &ScanDriver::albumAnalysed, nullptr, nullptr);
-    EXPECT_EQ(driver.RunScan(dir.path()), ScanDriver::Outcome::Completed);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Completed);
 }
 
 TEST(ScanDriver, NoAudioGivesNoAlbums)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"a/readme.txt"});
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
-    EXPECT_EQ(driver.RunScan(dir.path()), ScanDriver::Outcome::NoAlbums);
-    EXPECT_EQ(driver.RunScan(dir.path() + QStringLiteral("/missing")), ScanDriver::Outcome::NoAlbums);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::NoAlbums);
+    EXPECT_EQ(driver.RunScan(dir.path() + QStringLiteral("/missing"), ScanOptions()), ScanDriver::Outcome::NoAlbums);
 }
 
 TEST(ScanDriver, AlbumThatVanishedStillGetsUidAndCheckBox)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"a/1.mp3", "b/1.mp3"});
-    AlbumAnalyzer analyzer;
     SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     QObject::connect(&driver, &ScanDriver::albumsFound, [&] { QDir(dir.path() + QStringLiteral("/a")).removeRecursively(); });
     QList<AlbumRowUpdate> rows;
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int, int) { rows.append(row); });
-    driver.RunScan(dir.path());
+    driver.RunScan(dir.path(), ScanOptions());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_FALSE(rows[0].at(ColumnKey::Path).has_value());
     EXPECT_TRUE(rows[0].at(ColumnKey::Uid).has_value());
