@@ -1,16 +1,22 @@
 #include "CliScan.h"
 
+#include "CliOutput.h"
 #include "CliProgress.h"
+#include "CliRowOutput.h"
 #include "CliUsage.h"
 
+#include "io/IniFile.h"
 #include "scan/AlbumAnalyzer.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
+#include "settings/MainSettings.h"
+#include "settings/SettingsLocation.h"
+#include "table/AlbumTableModel.h"
 #include "io/Paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
 
 namespace kelvaro::cli {
 
@@ -19,6 +25,7 @@ namespace {
 struct ScanArguments {
     QString settingsFile;
     QString format = QStringLiteral("text");
+    QString outputFile;
     bool progress = false;
     QStringList folders;
 };
@@ -40,6 +47,9 @@ QString parse(const QStringList& args, ScanArguments& out)
         } else if (a == QLatin1String("--format")) {
             if (!value(out.format))
                 return QStringLiteral("--format needs a value");
+        } else if (a == QLatin1String("--output")) {
+            if (!value(out.outputFile))
+                return QStringLiteral("--output needs a file");
         } else if (a == QLatin1String("--progress")) {
             out.progress = true;
         } else if (a == QLatin1String("--")) {
@@ -53,7 +63,7 @@ QString parse(const QStringList& args, ScanArguments& out)
     }
     if (out.folders.isEmpty())
         return QStringLiteral("scan needs at least one folder");
-    if (out.format != QLatin1String("text"))
+    if (out.format != QLatin1String("text") && out.format != QLatin1String("json"))
         return QStringLiteral("unknown format \"%1\"").arg(out.format);
     return {};
 }
@@ -73,30 +83,35 @@ int RunScanCommand(const QStringList& args)
         }
     }
 
+    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
+    const MainSettings settings = MainSettings::Load(ini);
+    const ScanOptions options;
+
     SystemVolumeQuery volumes;
     AlbumAnalyzer analyzer(volumes);
-    const ScanOptions options;
     ScanDriver driver(analyzer, volumes);
+    AlbumTableModel table;
     ProgressBar progress(arguments.progress);
     QObject::connect(&driver, &ScanDriver::albumsFound, [&](int count) { progress.start(count); });
-    QObject::connect(&driver, &ScanDriver::albumAnalysed,
-                     [&](const AlbumRowUpdate& row, int viewed, int) {
-                         progress.update(viewed);
-                         const auto& path = row.at(ColumnKey::Path);
-                         if (path)
-                             std::printf("%s\n", path->text.toUtf8().constData());
-                     });
+    QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int viewed, int) {
+        table.appendAlbums({row});
+        progress.update(viewed);
+    });
 
-    int albums = 0;
-    QObject::connect(&driver, &ScanDriver::albumAnalysed, [&albums] { ++albums; });
     for (const QString& folder : arguments.folders) {
         const QString start = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
         if (driver.RunScan(start, options) == ScanDriver::Outcome::NoAlbums)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();
     }
-    std::fflush(stdout);
-    return albums == 0 ? ExitNoAudioFiles : ExitOk;
+    if (table.albumCount() == 0)
+        return ExitNoAudioFiles;
+    table.UpdateErrorsHeader();
+
+    const QByteArray output = arguments.format == QLatin1String("json")
+                                  ? AlbumRowsJson(table)
+                                  : AlbumRowsText(table, settings.columnOrder, settings.columns);
+    return WriteOutput(output, arguments.outputFile);
 }
 
 } // namespace kelvaro::cli

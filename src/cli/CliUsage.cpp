@@ -8,8 +8,8 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  kelvaro-cli scan [--settings FILE] [--format text] [--progress] DIR...\n"
-        "      Finds the album folders below each DIR and analyses them in sorted order.\n"
+        "  kelvaro-cli scan [--settings FILE] [--format text|json] [--output FILE] [--progress] DIR...\n"
+        "      Finds the album folders below each DIR, analyses them in sorted order and prints the rows.\n"
         "  kelvaro-cli --help | --version\n"
         "\n"
         "Exit status: 0 done, 2 bad usage, 3 start folder missing, 4 no supported files found.\n");

@@ -1,5 +1,8 @@
 #include "TestFiles.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,16 +29,32 @@ CliResult runCli(const QStringList& args)
 
 } // namespace
 
-TEST(CliScan, PrintsTheAlbumFoldersInAnalysisOrder)
+TEST(CliScan, PrintsOneRowPerAlbumInAnalysisOrder)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"b - 2001 - B/01.mp3", "A - 2000 - A/CD1/01.flac", "A - 2000 - A/CD2/01.flac",
                                 "RECYCLER/01.mp3", "notes/readme.txt"});
-    const CliResult r = runCli({QStringLiteral("scan"), dir.path()});
+    const CliResult r = runCli({QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("json"), dir.path()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, dir.path() + QStringLiteral("/A - 2000 - A/CD1\n") + dir.path() + QStringLiteral("/A - 2000 - A/CD2\n") +
-                         dir.path() + QStringLiteral("/b - 2001 - B\n"));
-    EXPECT_TRUE(r.err.isEmpty());
+    const QJsonArray albums = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("albums")).toArray();
+    QStringList paths;
+    for (const QJsonValue& album : albums) {
+        const QJsonObject cells = album.toObject().value(QStringLiteral("cells")).toObject();
+        EXPECT_EQ(cells.size(), 31);
+        EXPECT_EQ(cells.value(QStringLiteral("#")), QJsonValue(false));
+        paths.append(cells.value(QStringLiteral("PATH")).toString());
+    }
+    EXPECT_EQ(paths, (QStringList{dir.path() + QStringLiteral("/A - 2000 - A/CD1"), dir.path() + QStringLiteral("/A - 2000 - A/CD2"),
+                                  dir.path() + QStringLiteral("/b - 2001 - B")}));
+    EXPECT_EQ(albums.first().toObject().value(QStringLiteral("row")).toInt(), 1);
+
+    const CliResult text = runCli({QStringLiteral("scan"), dir.path()});
+    EXPECT_EQ(text.exitCode, 0);
+    const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5); // header, rule, three albums
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ERRORS | #")));
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("BITRATE |"))); // hidden by default
+    EXPECT_TRUE(lines[4].contains(dir.path() + QStringLiteral("/b - 2001 - B")));
 }
 
 TEST(CliScan, FailuresGiveTheirExitStatusAndAMessage)
