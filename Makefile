@@ -1,9 +1,10 @@
 # make run   - install what is missing, build, make the demo collection and open it in Kelvaro
 # make test  - install what is missing, build, run every test (no display needed)
+# make bench - scan a large collection made from the demo albums, beside a read-only baseline
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test bench clean
 
 all: build
 
@@ -19,6 +20,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash bench/run-scan-bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
