@@ -1,0 +1,114 @@
+#include "names/TextCase.h"
+
+#include "io/Regex.h"
+
+namespace kelvaro {
+
+namespace {
+
+bool isTitleSeparator(QChar c)
+{
+    return QStringView(u" _;.,1234567890[]{}()-\\/").contains(c);
+}
+
+// Roman numerals up to the thousands, plus the trailing forms "xii", "iix" and the like that
+// track and disc titles use. "\b" knows only ASCII letters, digits and "_" as word characters,
+// and "(?i)" folds ASCII letters only. Greedy, so a numeral is taken whole.
+//
+// Every part is optional, so at the start of a word such as "cd" or "xl" the engine would settle
+// for the empty match (its first alternative can shrink to nothing) before it tries "C[DM]" or
+// "X[LC]", and the numeral would never be seen. "(*NOTEMPTY)" makes it look on for a real one.
+constexpr QStringView RomanNumeralPattern =
+    uR"((*NOTEMPTY)\b(?i)M*(D?C{0,3}|C[DM])(L?X{0,3}|X[LC])(V?I{0,3}|I[VX])(X{0,3}I{0,3}|I?|V?|X?)\b)";
+
+} // namespace
+
+QString TrimChars(const QString& text, const QString& set)
+{
+    if (set.isEmpty())
+        return text;
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1] <= u' ')
+        --end;
+    while (begin < end && set.contains(text[begin], Qt::CaseInsensitive))
+        ++begin;
+    while (end > begin && set.contains(text[end - 1], Qt::CaseInsensitive))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString ConvertCase(const QString& text, CaseMode mode, bool fixRoman)
+{
+    QString result;
+    switch (mode) {
+    case CaseMode::Lower:
+        result = text.toLower();
+        break;
+    case CaseMode::Upper:
+        result = text.toUpper();
+        break;
+    case CaseMode::Title:
+        result = TitleCase(text);
+        break;
+    case CaseMode::Sentence:
+        result = SentenceCase(text);
+        break;
+    default:
+        result = text;
+        break;
+    }
+    return fixRoman ? FixRomanNumerals(result) : result;
+}
+
+// Title and sentence case map one character at a time, so the text keeps its length.
+QString TitleCase(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    QString result = text;
+    result[0] = result[0].toUpper();
+    for (qsizetype i = 0; i + 1 < result.size(); ++i)
+        result[i + 1] = isTitleSeparator(result[i]) ? result[i + 1].toUpper() : result[i + 1].toLower();
+    return result;
+}
+
+QString SentenceCase(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    QString result = text;
+    result[0] = result[0].toUpper();
+    for (qsizetype i = 1; i < result.size(); ++i)
+        result[i] = result[i].toLower();
+    return result;
+}
+
+QString FixRomanNumerals(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // "_" is a word character for "\b"; as a blank it lets "Volume_ii" show its numeral. The
+    // work copy has the text's length, so its match positions are the text's.
+    QString work = text;
+    work.replace(u'_', u' ');
+    thread_local Regex numeral(RomanNumeralPattern.toString(), Regex::NoOptions);
+
+    QString result = text;
+    for (bool found = numeral.exec(work); found; found = numeral.findNext()) {
+        const QString upper = numeral.matchText().toUpper();
+        if (upper == u"MIX")
+            continue;
+        result.replace(numeral.matchStart(), upper.size(), upper);
+        // "I'd" and "I'm": the "D" and "M" read as numerals, and the letter after the apostrophe
+        // goes back to lower case.
+        const qsizetype apostrophe = result.indexOf(u'\'');
+        if (apostrophe >= 0 && apostrophe + 1 < result.size())
+            result[apostrophe + 1] = result[apostrophe + 1].toLower();
+    }
+    return result;
+}
+
+} // namespace kelvaro

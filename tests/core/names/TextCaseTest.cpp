@@ -1,0 +1,113 @@
+#include "names/TextCase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+struct TextPair
+{
+    const char16_t* text;
+    const char16_t* result;
+};
+
+// Runs a one-argument text operation over a table of cases.
+template<typename Operation>
+void expectAll(const std::vector<TextPair>& cases, Operation operation)
+{
+    for (const TextPair& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(operation(text), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
+TEST(TextCase, TrimCharsRemovesBlanksThenTheSetAtBothEnds)
+{
+    struct Case
+    {
+        const char16_t* text;
+        const char16_t* set;
+        const char16_t* result;
+    };
+    const std::vector<Case> cases = {
+        {u",G,F,", u",", u"G,F"},
+        {u"\t ,G, ", u",", u"G"},
+        {u" _%B_\\ ", u"_ \\", u"%B"},
+        {u",,,", u",", u""},
+        {u"xAbcX", u"x", u"Abc"},
+        // Blanks the set uncovers stay.
+        {u", a ,", u",", u" a "},
+        // An empty set leaves even the blanks.
+        {u"  abc ", u"", u"  abc "},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(TrimChars(text, QString::fromUtf16(c.set)), QString::fromUtf16(c.result)) << text.toStdString();
+    }
+}
+
+TEST(TextCase, TitleCaseUpperCasesAfterSeparatorsAndLowersTheRest)
+{
+    expectAll({{u"the_best of", u"The_Best Of"},
+               {u"AB/CD", u"Ab/Cd"},
+               {u"2nd", u"2Nd"},
+               {u"don't STOP", u"Don't Stop"},
+               {u"a(b)c[d]e{f}g;h,i.j-k\\l", u"A(B)C[D]E{F}G;H,I.J-K\\L"},
+               {u"рок-н-РОЛЛ", u"Рок-Н-Ролл"},
+               {u"", u""}},
+              TitleCase);
+}
+
+TEST(TextCase, SentenceCaseUpperCasesOnlyTheFirstCharacter)
+{
+    expectAll({{u"hELLO World", u"Hello world"}, {u"мАМА мЫЛА", u"Мама мыла"}, {u"", u""}}, SentenceCase);
+}
+
+TEST(TextCase, RomanNumeralsAreUpperCased)
+{
+    expectAll({{u"Part ii", u"Part II"},
+               {u"Chapter xiv", u"Chapter XIV"},
+               {u"Chapter xl", u"Chapter XL"},
+               {u"Mcmxcix", u"MCMXCIX"},
+               {u"cd 2", u"CD 2"},
+               {u"Volume_ii", u"Volume_II"},
+               {u"Pt. iv/v", u"Pt. IV/V"},
+               // Words that are not numerals, "mix", and the apostrophe rule.
+               {u"mix", u"mix"},
+               {u"Civil War", u"Civil War"},
+               {u"did it", u"did it"},
+               {u"I'd", u"I'd"},
+               {u"I'm ok", u"I'm ok"},
+               {u"", u""}},
+              FixRomanNumerals);
+}
+
+TEST(TextCase, ConvertCaseAppliesTheModeThenTheRomanFix)
+{
+    struct Case
+    {
+        const char16_t* text;
+        CaseMode mode;
+        bool fixRoman;
+        const char16_t* result;
+    };
+    const std::vector<Case> cases = {
+        {u"part ii", CaseMode::Title, true, u"Part II"},
+        {u"part ii", CaseMode::Title, false, u"Part Ii"},
+        {u"Мама МЫЛА раму ii", CaseMode::Lower, false, u"мама мыла раму ii"},
+        {u"Мама мыла раму ii", CaseMode::Upper, false, u"МАМА МЫЛА РАМУ II"},
+        {u"мАМА мыла раму ii", CaseMode::Sentence, true, u"Мама мыла раму II"},
+        {u"best of cd 2", CaseMode::AsIs, true, u"best of CD 2"},
+        {u"best of cd 2", CaseMode(7), false, u"best of cd 2"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(ConvertCase(text, c.mode, c.fixRoman), QString::fromUtf16(c.result))
+            << text.toStdString() << " mode " << int(c.mode);
+    }
+}
+
+} // namespace
+} // namespace kelvaro
