@@ -15,6 +15,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   lame vorbis-tools flac wavpack musepack-tools ffmpeg
   python3-xlrd desktop-file-utils xvfb fonts-dejavu-core
+  eyed3 python3-mutagen
   libreoffice-calc-nogui libreoffice-writer-nogui
 )
 

@@ -1,3 +1,4 @@
+#include "CliRead.h"
 #include "CliScan.h"
 #include "CliUsage.h"
 
@@ -28,5 +29,7 @@ int main(int argc, char** argv)
     }
     if (command == QLatin1String("scan"))
         return kelvaro::cli::RunScanCommand(args);
+    if (command == QLatin1String("read"))
+        return kelvaro::cli::RunReadCommand(args);
     return kelvaro::cli::UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
 }

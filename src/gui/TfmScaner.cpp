@@ -1,7 +1,9 @@
 #include "TfmScaner.h"
 
 #include "GridModel.h"
+#include "SettingsPages.h"
 #include "TfmStatus.h"
+#include "ui_SettingsPages.h"
 #include "ui_TfmScaner.h"
 
 #include "io/IniFile.h"
@@ -25,6 +27,8 @@
 #include <QShortcut>
 #include <QThread>
 #include <QWindow>
+
+#include <utility>
 
 namespace kelvaro {
 
@@ -67,7 +71,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     IniFile ini(SettingsFilePath(launch.settingsFile, m_programFolder));
     ini.createIfMissing();
     const MainSettings settings = MainSettings::Load(ini);
-    ui->chbScanOnStart->setChecked(settings.scanOnStart);
+    ui->pageSettings->controls().chbScanOnStart->setChecked(settings.scanOnStart);
     m_lastFolder = settings.lastScanPath;
     ui->pnlSettings->setVisible(false);
 
@@ -151,7 +155,7 @@ void TfmScaner::FormActivate()
         showStartFolder(m_commandLineFolder);
         // Once per program run: neither coming back from another window nor a rescan repeats it,
         // and a missing folder is reported once.
-        if (ui->chbScanOnStart->isChecked() && !m_scanOnStartDone && !isScanning()) {
+        if (ui->pageSettings->controls().chbScanOnStart->isChecked() && !m_scanOnStartDone && !isScanning()) {
             m_scanOnStartDone = true;
             btRunScanClick();
         }
@@ -237,6 +241,8 @@ void TfmScaner::RunScan()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     const QString folder = m_startFolder;
+    ui->pageSettings->FillEmptyBitrateValue();
+    m_brokenMaskReported = false;
     const ScanOptions options = CurrentScanOptions();
     m_thread = QThread::create([this, folder, options] { m_outcome = m_driver.RunScan(folder, options); });
     connect(m_thread, &QThread::finished, this, &TfmScaner::finishScan);
@@ -285,6 +291,8 @@ void TfmScaner::finishScan()
 
     if (m_outcome == ScanDriver::Outcome::NoAlbums)
         QMessageBox::warning(this, tr("Сообщение!"), tr("Поддерживаемые типы файлов не обнаружены!"));
+    if (!m_brokenMaskMessage.isEmpty())
+        QMessageBox::warning(this, tr("Внимание!"), std::exchange(m_brokenMaskMessage, QString()));
     Q_EMIT scanFinished();
 }
 
@@ -303,9 +311,29 @@ void TfmScaner::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void TfmScaner::ReportBrokenMask(const QString& mask, const QString& message, int offset)
+{
+    // A broken mask fails the same way for every album; one message is enough to say what to fix.
+    if (m_brokenMaskReported)
+        return;
+    m_brokenMaskReported = true;
+    const QString text = tr("Шаблон \"%1\" не удаётся применить: %2 (позиция %3).\n"
+                            "Пока шаблон не исправлен, проверки по нему не проходят.")
+                             .arg(mask, message, QString::number(offset));
+    // The window is disabled during a scan, and so would be a message box it owns.
+    if (isScanning())
+        m_brokenMaskMessage = text;
+    else
+        QMessageBox::warning(this, tr("Внимание!"), text);
+}
+
 ScanOptions TfmScaner::CurrentScanOptions() const
 {
-    return ScanOptions();
+    ScanOptions options;
+    ui->pageSettings->ReadScanOptions(options);
+    options.edID = ui->edID->text();
+    options.edNote = ui->edNote->text();
+    return options;
 }
 
 // ---- Columns ---------------------------------------------------------------------------------

@@ -64,6 +64,9 @@ public Q_SLOTS:
     void RunScan();
     // A path dropped on the window: its folder (or the folder itself) is scanned at once.
     void DropPath(const QString& path);
+    // A user mask the regular expression engine rejected. The first one of a scan is reported;
+    // during a scan the message waits for the scan's end, when the window takes input again.
+    void ReportBrokenMask(const QString& mask, const QString& message, int offset);
 
 Q_SIGNALS:
     void scanFinished();
@@ -112,6 +115,8 @@ private:
     QString m_currentAlbumPath;
     QString m_commandLineFolder;
     bool m_scanOnStartDone = false;
+    bool m_brokenMaskReported = false; // this scan has had its broken-mask message
+    QString m_brokenMaskMessage;      // waiting for the end of the scan
 
     std::array<int, ColumnCount> m_columnIndex{};
     QStringList m_columnOrder;

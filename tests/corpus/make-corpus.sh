@@ -389,9 +389,100 @@ build_demo() {
         "title=Удалённый трек" "artist=Корзина" "album=Корзина" "year=2000" "track=1"
 }
 
+# ---------------------------------------------------------------- MPEG audio cases
+
+# syncsafe N: N as the four 7-bit bytes of an ID3v2 size.
+syncsafe() {
+    local n=$1
+    put_byte $(((n >> 21) & 127))
+    put_byte $(((n >> 14) & 127))
+    put_byte $(((n >> 7) & 127))
+    put_byte $((n & 127))
+}
+
+# id3v2_padded_tag SIZE TITLE: an ID3v2.3 tag of SIZE bytes in all (header
+# included) holding a Latin-1 title frame and zero padding, the way taggers
+# reserve room for a later edit or an embedded picture.
+id3v2_padded_tag() {
+    local size=$1 title=$2 frame_len=$((${#2} + 1))
+    printf 'ID3\3\0\0'
+    syncsafe $((size - 10))
+    printf 'TIT2'
+    put_byte 0; put_byte 0; put_byte 0; put_byte "$frame_len"
+    printf '\0\0\0%s' "$title"
+    head -c $((size - 10 - 10 - frame_len)) /dev/zero
+}
+
+# lyrics3_block FIELD...: a Lyrics3 v2 block; every FIELD is an id of three
+# letters followed by its value ("ETTSome title").
+lyrics3_block() {
+    local body=LYRICSBEGIN field value
+    for field in "$@"; do
+        value=${field:3}
+        body+=$(printf '%s%05d%s' "${field:0:3}" "${#value}" "$value")
+    done
+    printf '%s%06dLYRICS200' "$body" "${#body}"
+}
+
+# lame_mp3 OUT WAV LAME-OPTION...: an untagged MP3 by LAME.
+lame_mp3() {
+    local out=$1 wav=$2
+    shift 2
+    run lame --quiet --noreplaygain "$@" "$wav" "$out"
+}
+
+# One-second MPEG audio files of every kind the MPEG reader tells apart, made
+# by the real encoders; the tests derive what they expect from what the
+# encoders were told (bitrate, sample rate, mode, one second of sound).
+build_mpeg_cases() {
+    local dir=$1/mpeg wav
+    mkdir -p "$dir"
+    wav=$(make_wav 1 440)
+
+    # CBR: LAME writes an "Info" header, which does not count as a VBR header.
+    lame_mp3 "$dir/cbr128.mp3" "$wav" -b 128 --cbr -m j
+    lame_mp3 "$dir/cbr192.mp3" "$wav" -b 192 --cbr
+    lame_mp3 "$dir/cbr320.mp3" "$wav" -b 320 --cbr
+    lame_mp3 "$dir/stereo.mp3" "$wav" -b 128 --cbr -m s
+    lame_mp3 "$dir/mono.mp3" "$wav" -b 96 --cbr -m m
+    # VBR: a Xing header with frame count and the LAME signature after it.
+    lame_mp3 "$dir/vbr-v2.mp3" "$wav" -V 2
+    # The lower sample rates of MPEG 2 and MPEG 2.5.
+    lame_mp3 "$dir/mpeg2-22050.mp3" "$wav" -b 64 --cbr --resample 22.05
+    lame_mp3 "$dir/mpeg25-8000.mp3" "$wav" -b 16 --cbr --resample 8
+
+    # Layer II by ffmpeg's own encoder, in a file named .mp3 as they turn up.
+    run ffmpeg -nostdin -v error -y -i "$wav" -map_metadata -1 -fflags +bitexact -flags +bitexact \
+        -c:a mp2 -b:a 192k -f mp2 "$dir/layer2.mp3"
+    # LAME through ffmpeg: ffmpeg writes the Xing header itself, signed "Lavf".
+    run ffmpeg -nostdin -v error -y -i "$wav" -map_metadata -1 -fflags +bitexact -flags +bitexact \
+        -c:a libmp3lame -q:a 2 "$dir/ffmpeg-vbr.mp3"
+
+    # 100 KB of ID3v2 tag in front of a CBR stream, an ID3v1 tag behind it.
+    lame_mp3 "$dir/plain.mp3" "$wav" -b 128 --cbr
+    {
+        id3v2_padded_tag 102400 "Padded"
+        cat "$dir/plain.mp3"
+    } >"$dir/id3v2-100k.mp3"
+    rm "$dir/plain.mp3"
+    append_id3v1 "$dir/id3v2-100k.mp3" "title=Padded" "track=3"
+
+    # A Lyrics3 v2 block between the stream and the ID3v1 tag; its title is
+    # longer than the 30 bytes of the ID3v1 field.
+    lame_mp3 "$dir/lyrics3.mp3" "$wav" -b 128 --cbr
+    lyrics3_block "IND10" "ETTA title far too long for the ID3v1 field" "LYRLa la la" >>"$dir/lyrics3.mp3"
+    append_id3v1 "$dir/lyrics3.mp3" "title=A title far too long for t" "artist=Singer" "track=7"
+
+    # Both tag kinds as trackers write them: ID3v2 in UTF-16 by LAME, ID3v1
+    # in Windows-1251.
+    make_track mp3:128 "$dir" tagged 1 "title=Ночной звонок" "artist=Белая Полоса" "album=Северный ветер" \
+        "year=1996" "track=4/12" "genre=Rock" "comment=Первый пресс"
+}
+
 # The test collection grows beyond the demo with cases that only tests need.
 build_test() {
     build_demo "$1"
+    build_mpeg_cases "$1"
 }
 
 # ---------------------------------------------------------------- main

@@ -1,27 +1,46 @@
 #pragma once
 
+#include "names/MaskLanguage.h"
 #include "scan/AlbumDiscovery.h"
 #include "scan/AlbumRowUpdate.h"
+#include "scan/AudioMasks.h"
 #include "scan/ScanOptions.h"
+#include "scan/TrackReader.h"
 #include "scan/Volumes.h"
 
+#include <functional>
 #include <optional>
 
 namespace kelvaro {
 
-// The one entry into the analysis of an album folder, shared by the scan and the rescan.
-// An analyzer owns its working state and is used by one thread at a time.
+// The one entry into the analysis of an album folder, shared by the scan and the rescan: reads
+// every track, gathers the distinct values of every attribute and works out each cell, its
+// colour and the ERRORS codes. An analyzer owns its readers and is used by one thread at a time.
 class AlbumAnalyzer {
 public:
     explicit AlbumAnalyzer(const VolumeQuery& volumes);
 
     // What the album's row becomes under the given options, or nothing when the folder is gone
-    // (nothing is written then). `stop` ends the collection of the album's files early; the
-    // album is still finished.
+    // or holds no audio file (nothing is written then). `stop` ends the collection of the
+    // album's files early; the album is still finished with what was collected.
     std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop);
 
+    // Called for every user mask that is not a valid pattern; the album then gets its G, F or T.
+    void setBrokenMaskHandler(std::function<void(const MaskError&)> handler) { m_brokenMask = std::move(handler); }
+
 private:
+    struct Album;
+    void readTracks(Album& album, const ScanOptions& options);
+    void writeRow(Album& album, const ScanOptions& options, AlbumRowUpdate& row) const;
+    void reportBrokenMask(const std::optional<MaskError>& error) const;
+    const QStringList& pathMaskList(const QStringList& generatorMasks);
+
     const VolumeQuery& m_volumes;
+    AudioMasks m_masks;
+    TrackReader m_tracks;
+    std::function<void(const MaskError&)> m_brokenMask;
+    QStringList m_pathMaskSource;
+    QStringList m_pathMaskList;
 };
 
 } // namespace kelvaro

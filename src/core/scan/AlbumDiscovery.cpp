@@ -1,39 +1,31 @@
 #include "scan/AlbumDiscovery.h"
 
 #include "io/Paths.h"
+#include "scan/FolderWalk.h"
 
 #include <QDir>
-#include <QSet>
 
 namespace kelvaro {
 
 namespace {
 
-// `ancestors` holds the canonical paths of the folders being walked, so a symbolic link that
-// points back up the tree is not followed round and round.
 void findIn(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop,
-            QSet<QString>& ancestors)
+            FolderWalkPath& path)
 {
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir())
+    const auto entered = path.enter(folder);
+    if (!entered)
         return;
-    const QString canonical = folderInfo.canonicalFilePath();
-    if (ancestors.contains(canonical))
-        return;
-    ancestors.insert(canonical);
-
     for (const QFileInfo& entry : FolderEntries(folder)) {
         if (stop.load(std::memory_order_relaxed))
             break;
         if (entry.isDir()) {
             if (!IsSkippedFolderName(entry.fileName()))
-                findIn(entry.filePath(), masks, albums, stop, ancestors);
+                findIn(entry.filePath(), masks, albums, stop, path);
         } else if (masks.matches(entry.fileName())) {
             albums.add(WithoutTrailingSlash(folder));
             break;
         }
     }
-    ancestors.remove(canonical);
 }
 
 } // namespace
@@ -53,8 +45,8 @@ void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedText
 {
     if (masks.isEmpty())
         return;
-    QSet<QString> ancestors;
-    findIn(folder, masks, albums, stop, ancestors);
+    FolderWalkPath path;
+    findIn(folder, masks, albums, stop, path);
 }
 
 } // namespace kelvaro

@@ -1,0 +1,193 @@
+#include "CliRead.h"
+
+#include "CliOutput.h"
+#include "CliUsage.h"
+
+#include "io/IniFile.h"
+#include "scan/AudioMasks.h"
+#include "scan/TrackInfo.h"
+#include "scan/TrackReader.h"
+#include "settings/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+namespace kelvaro::cli {
+
+namespace {
+
+struct ReadArguments {
+    QString settingsFile;
+    QString format = QStringLiteral("json");
+    QStringList files;
+};
+
+// Returns an error text, empty when the arguments are fine.
+QString parse(const QStringList& args, ReadArguments& out)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& target) -> bool {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        if (a == QLatin1String("--settings")) {
+            if (!value(out.settingsFile))
+                return QStringLiteral("--settings needs a file");
+        } else if (a == QLatin1String("--format")) {
+            if (!value(out.format))
+                return QStringLiteral("--format needs a value");
+        } else if (a == QLatin1String("--")) {
+            out.files.append(args.mid(i + 1));
+            break;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option \"%1\"").arg(a);
+        } else {
+            out.files.append(a);
+        }
+    }
+    if (out.files.isEmpty())
+        return QStringLiteral("read needs at least one file");
+    if (out.format != QLatin1String("json") && out.format != QLatin1String("text"))
+        return QStringLiteral("unknown format \"%1\"").arg(out.format);
+    return {};
+}
+
+// Every field of the record under its own name, in the record's order.
+struct Field {
+    const char* name;
+    std::function<QJsonValue(const TScanTrackInfo&)> value;
+};
+
+const QList<Field>& Fields()
+{
+    static const QList<Field> fields = {
+        {"Valid", [](const TScanTrackInfo& t) { return QJsonValue(t.Valid); }},
+        {"SampleRate", [](const TScanTrackInfo& t) { return QJsonValue(int(t.SampleRate)); }},
+        {"Bitrate", [](const TScanTrackInfo& t) { return QJsonValue(int(t.Bitrate)); }},
+        {"FileSize", [](const TScanTrackInfo& t) { return QJsonValue(t.FileSize); }},
+        {"Duration", [](const TScanTrackInfo& t) { return QJsonValue(t.Duration); }},
+        {"FileName", [](const TScanTrackInfo& t) { return QJsonValue(t.FileName); }},
+        {"Codec", [](const TScanTrackInfo& t) { return QJsonValue(t.Codec); }},
+        {"Mode", [](const TScanTrackInfo& t) { return QJsonValue(t.Mode); }},
+        {"BitrateType", [](const TScanTrackInfo& t) { return QJsonValue(t.BitrateType); }},
+        {"Encoder", [](const TScanTrackInfo& t) { return QJsonValue(t.Encoder); }},
+        {"Track1", [](const TScanTrackInfo& t) { return QJsonValue(t.Track1); }},
+        {"Title1", [](const TScanTrackInfo& t) { return QJsonValue(t.Title1); }},
+        {"Artist1", [](const TScanTrackInfo& t) { return QJsonValue(t.Artist1); }},
+        {"Album1", [](const TScanTrackInfo& t) { return QJsonValue(t.Album1); }},
+        {"Year1", [](const TScanTrackInfo& t) { return QJsonValue(t.Year1); }},
+        {"Comment1", [](const TScanTrackInfo& t) { return QJsonValue(t.Comment1); }},
+        {"Genre1", [](const TScanTrackInfo& t) { return QJsonValue(t.Genre1); }},
+        {"Track2", [](const TScanTrackInfo& t) { return QJsonValue(t.Track2); }},
+        {"Title2", [](const TScanTrackInfo& t) { return QJsonValue(t.Title2); }},
+        {"Artist2", [](const TScanTrackInfo& t) { return QJsonValue(t.Artist2); }},
+        {"Album2", [](const TScanTrackInfo& t) { return QJsonValue(t.Album2); }},
+        {"Year2", [](const TScanTrackInfo& t) { return QJsonValue(t.Year2); }},
+        {"Comment2", [](const TScanTrackInfo& t) { return QJsonValue(t.Comment2); }},
+        {"Url2", [](const TScanTrackInfo& t) { return QJsonValue(t.Url2); }},
+        {"Genre2", [](const TScanTrackInfo& t) { return QJsonValue(t.Genre2); }},
+    };
+    return fields;
+}
+
+// One file's report as (name, value) pairs in print order: the path, then either the record's
+// fields or Valid false with the reason the file was not read.
+using Report = QList<std::pair<QString, QJsonValue>>;
+
+Report reportOf(const QString& path, const std::optional<TScanTrackInfo>& info, const QString& error)
+{
+    Report report{{QStringLiteral("path"), path}};
+    if (!info) {
+        report.append({QStringLiteral("Valid"), false});
+        report.append({QStringLiteral("error"), error});
+        return report;
+    }
+    for (const Field& field : Fields())
+        report.append({QString::fromLatin1(field.name), field.value(*info)});
+    return report;
+}
+
+QByteArray asJson(const QList<Report>& reports)
+{
+    QJsonArray files;
+    for (const Report& report : reports) {
+        QJsonObject file;
+        for (const auto& [name, value] : report)
+            file.insert(name, value);
+        files.append(file);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("files"), files);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+// "Field: value" lines, a blank line between files; a value stays on its line.
+QByteArray asText(const QList<Report>& reports)
+{
+    QString text;
+    for (const Report& report : reports) {
+        if (!text.isEmpty())
+            text += u'\n';
+        for (const auto& [name, value] : report) {
+            QString shown = value.isBool() ? (value.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                                           : value.toVariant().toString();
+            shown.replace(u'\r', u' ').replace(u'\n', u' ');
+            text += name + QStringLiteral(": ") + shown + u'\n';
+        }
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+int RunReadCommand(const QStringList& args)
+{
+    ReadArguments arguments;
+    if (const QString error = parse(args, arguments); !error.isEmpty())
+        return UsageError(error);
+
+    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
+    const bool extModeInfo = ini.readBool(QStringLiteral("Scaner"), QStringLiteral("ExtModeInfo"), true);
+
+    const AudioMasks masks;
+    TrackReader reader;
+    QList<Report> reports;
+    int read = 0;
+    for (const QString& path : arguments.files) {
+        QString error;
+        std::optional<TScanTrackInfo> info;
+        if (!QFileInfo(path).isFile()) {
+            error = QStringLiteral("file not found");
+        } else if (!masks.matches(QFileInfo(path).fileName())) {
+            error = QStringLiteral("not an audio file");
+        } else if (TScanTrackInfo track; reader.ReadTrack(path, extModeInfo, track)) {
+            info = track;
+            ++read;
+        } else {
+            error = QStringLiteral("file not found");
+        }
+        if (!error.isEmpty())
+            PrintError(QStringLiteral("%1: %2").arg(path, error));
+        reports.append(reportOf(path, info, error));
+    }
+
+    const QByteArray output = arguments.format == QLatin1String("json") ? asJson(reports) : asText(reports);
+    if (const int status = WriteOutput(output, QString()); status != ExitOk)
+        return status;
+    if (read == 0) {
+        PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены!"));
+        return ExitNoAudioFiles;
+    }
+    return ExitOk;
+}
+
+} // namespace kelvaro::cli

@@ -1,0 +1,181 @@
+#include "scan/CueSheet.h"
+
+#include "io/AnsiCodec.h"
+#include "io/FileReader.h"
+#include "io/Regex.h"
+#include "scan/AlbumDiscovery.h"
+#include "scan/SortedTextList.h"
+#include "scan/ValueReduction.h"
+
+#include <QStringDecoder>
+
+namespace kelvaro {
+
+namespace {
+
+// Real sheets are a few KiB, even with a hundred tracks and every REM line the rippers write.
+// Whatever is named ".cue" is read no further than this, so a disc image or a runaway file
+// given that name costs a bounded read and a bounded match.
+constexpr qint64 MaxSheetBytes = 1024 * 1024;
+
+// The sheet is matched as one text with a few patterns rather than parsed line by line. With
+// every quantifier lazy, a pattern ending in an optional quote and CR takes the rest of a line
+// after the keyword and one space: an opening quote stays in the capture, a closing one does
+// not. Since "." crosses lines, a FILE line of another type (MP3, BINARY) runs on to the next
+// line ending in a quote and WAVE.
+struct CuePatterns {
+    static constexpr Regex::Options Options {Regex::CaseInsensitive, Regex::Lazy, Regex::DotAll};
+
+    Regex file {QStringLiteral("FILE \"(.*)\" WAVE\\r"), Options};
+    Regex genre {QStringLiteral("REM GENRE \"?(.*)\"?\\r"), Options};
+    Regex comment {QStringLiteral("REM COMMENT \"?(.*)\"?\\r"), Options};
+    Regex date {QStringLiteral("REM DATE \"?(\\d\\d\\d\\d)\"?\\r"), Options};
+    Regex title {QStringLiteral("TITLE \"?(.*)\"?\\r"), Options};
+    Regex performer {QStringLiteral("PERFORMER \"?(.*)\"?\\r"), Options};
+};
+
+// Compiled once per thread: a Regex keeps its match state, and the scan runs on a worker.
+CuePatterns& patterns()
+{
+    thread_local CuePatterns compiled;
+    return compiled;
+}
+
+QString decodeSheet(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    return AnsiCodec::decode(bytes);
+}
+
+// The patterns end in CR, so every line must end in CR LF whatever the sheet was written with:
+// CR LF, a lone LF or a lone CR each end a line, and a last line without a break gets one.
+QString withCrLfLines(const QString& text)
+{
+    QString lines;
+    lines.reserve(text.size() + text.size() / 16 + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines += QLatin1StringView("\r\n");
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            lines += c;
+        }
+    }
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
+        lines += QLatin1StringView("\r\n");
+    return lines;
+}
+
+QString withoutFirstQuote(QString text)
+{
+    const qsizetype quote = text.indexOf(u'"');
+    if (quote >= 0)
+        text.remove(quote, 1);
+    return text;
+}
+
+QString withoutQuotes(QString text)
+{
+    return text.remove(u'"');
+}
+
+// A FILE match cannot end past the last quote-WAVE-CR of the sheet, so the search only sees the
+// text up to there. Without the cut, every FILE line after that last terminator (a hostile sheet
+// may hold thousands) would scan the whole rest of the text before failing.
+QString fileSearchText(const QString& sheet)
+{
+    static const QString terminator = QStringLiteral("\" WAVE\r");
+    const qsizetype last = sheet.lastIndexOf(terminator, -1, Qt::CaseInsensitive);
+    return last < 0 ? QString() : sheet.left(last + terminator.size());
+}
+
+} // namespace
+
+bool MatchesWildcard(const QString& name, const QString& mask)
+{
+    if (mask.isEmpty() || mask == QLatin1StringView("*.*"))
+        return true;
+    const auto same = [](QChar a, QChar b) { return a.toCaseFolded() == b.toCaseFolded(); };
+    // Greedy matching that remembers the last "*" and lets it take one more character when the
+    // rest fails: linear for one "*", never worse than name times mask.
+    qsizetype n = 0, m = 0;
+    qsizetype starMask = -1, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask.at(m) == u'*') {
+            starMask = m++;
+            starName = n;
+        } else if (m < mask.size() && (mask.at(m) == u'?' || same(mask.at(m), name.at(n)))) {
+            ++m;
+            ++n;
+        } else if (starMask >= 0) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask.at(m) == u'*')
+        ++m;
+    return m == mask.size();
+}
+
+QStringList ListFiles(const QString& folder, const QString& mask)
+{
+    QStringList files;
+    if (folder.isEmpty())
+        return files;
+    for (const QFileInfo& entry : FolderEntries(folder)) {
+        if (MatchesWildcard(entry.fileName(), mask))
+            files.append(entry.filePath());
+    }
+    return files;
+}
+
+bool ReadCueSheet(const QString& file, TCUEInfo& info)
+{
+    const FileReader reader(file);
+    if (!reader.isOpen())
+        return false;
+    const QString sheet = withCrLfLines(decodeSheet(reader.read(0, qMin(reader.size(), MaxSheetBytes))));
+    CuePatterns& p = patterns();
+
+    if (p.file.exec(fileSearchText(sheet)))
+        info.CueImageFile = p.file.groupText(1);
+    if (p.genre.exec(sheet))
+        info.CueGenre = withoutQuotes(p.genre.groupText(1));
+    if (p.comment.exec(sheet))
+        info.CueComment = withoutQuotes(p.comment.groupText(1));
+    if (p.date.exec(sheet))
+        info.CueDate = p.date.groupText(1);
+
+    // Album and track lines alike; performers differing only in letter case are one performer.
+    SortedTextList performers;
+    for (bool found = p.performer.exec(sheet); found; found = p.performer.findNext())
+        performers.add(withoutFirstQuote(p.performer.groupText(1)));
+    if (!performers.isEmpty())
+        info.CuePerformer = ReduceValues(performers, MixMarker::VariousArtists);
+
+    // The first TITLE is the album's, every further one a track's. A sheet without an album
+    // title thus takes its first track title for the album and counts one track less.
+    QString trackTitles;
+    int trackCount = 0;
+    if (p.title.exec(sheet)) {
+        info.CueTitle = withoutFirstQuote(p.title.groupText(1));
+        while (p.title.findNext()) {
+            trackTitles += withoutQuotes(p.title.groupText(1)) + u'\r';
+            ++trackCount;
+        }
+    }
+    info.CueTrackTitles = trackTitles;
+    info.CueTrackCount = trackCount;
+    return true;
+}
+
+} // namespace kelvaro

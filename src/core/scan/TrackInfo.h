@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvaro {
+
+// What is read from one audio file for the album analysis. Texts are Unicode: 8-bit tag texts
+// arrive converted from the ANSI code page. A file that is not a usable track has Valid false
+// and, since every file starts from an empty record, empty texts and zeros wherever its reader
+// gave nothing.
+struct TScanTrackInfo {
+    bool Valid = false;
+    quint16 SampleRate = 0;  // Hz
+    quint16 Bitrate = 0;     // kbit/s
+    qint64 FileSize = 0;     // bytes
+    double Duration = 0;     // seconds
+    QString FileName;        // without its folder
+    QString Codec;           // format family: "MP3", "OGG", "APE", "MPC", "FLAC", "WAVPack", "WMA", "WAV"
+    QString Mode;            // channel mode, with the option followed by "/" and the sample rate
+    QString BitrateType;     // "VBR", "CBR", "Nominal", a compression text or empty
+    QString Encoder;         // encoder, version or format text of the reader
+
+    // The v1 group (the "_1/CUE" columns).
+    int Track1 = 0;          // 0 when none
+    QString Title1;
+    QString Artist1;
+    QString Album1;
+    QString Year1;
+    QString Comment1;
+    QString Genre1;
+
+    // The v2 group (the "_2++" columns).
+    QString Track2;          // as written in the tag
+    QString Title2;
+    QString Artist2;
+    QString Album2;
+    QString Year2;
+    QString Comment2;
+    QString Url2;
+    QString Genre2;
+};
+
+} // namespace kelvaro

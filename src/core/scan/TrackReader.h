@@ -1,0 +1,42 @@
+#pragma once
+
+#include "readers/MP3In.h"
+#include "readers/MPEGaudio.h"
+#include "scan/TrackInfo.h"
+
+#include <QString>
+
+namespace kelvaro {
+
+// The per-file step of the album analysis: picks the reader by the file's extension and fills
+// a TScanTrackInfo from it. Holds one instance of each reader, made once and reused for every
+// file (the readers reset themselves on every load).
+class TrackReader {
+public:
+    TrackReader() = default;
+    TrackReader(const TrackReader&) = delete;
+    TrackReader& operator=(const TrackReader&) = delete;
+
+    // Starts `info` empty, then fills what the file's reader gives; Valid tells whether the
+    // file is a usable track. Returns false, with `info` empty, when there is no file at
+    // `path`: such a file is skipped altogether. An extension without a reader leaves the
+    // record empty but for the file name.
+    // `extModeInfo` adds the sample rate to the mode ("Joint Stereo/44100").
+    bool ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+
+private:
+    // One reading function per extension; the table in the .cpp maps extensions to them.
+    void readMp3(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+
+    using ReadFunction = void (TrackReader::*)(const QString&, bool, TScanTrackInfo&);
+    struct Branch {
+        QStringView extension; // lower case, dot included
+        ReadFunction read;
+    };
+    static const Branch Branches[];
+
+    TMPEGaudio FMPEGaudio;
+    TMP3In FMP3In;
+};
+
+} // namespace kelvaro

@@ -1,0 +1,167 @@
+#include "SettingsPages.h"
+
+#include "DigitsOnlyValidator.h"
+#include "ui_SettingsPages.h"
+
+#include "names/MaskList.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace kelvaro {
+
+namespace {
+
+// The check boxes the analysis reads; each carries the name of its ScanOptions member.
+struct OptionBox {
+    QCheckBox* Ui::SettingsPages::*box;
+    bool ScanOptions::*option;
+};
+
+#define KELVARO_OPTION_BOX(name) OptionBox{&Ui::SettingsPages::name, &ScanOptions::name}
+const OptionBox OptionBoxes[] = {
+    KELVARO_OPTION_BOX(chbAutoMaskPath), KELVARO_OPTION_BOX(chbTimeLeadZero), KELVARO_OPTION_BOX(chbVBRView),
+    KELVARO_OPTION_BOX(chbHighlightBitr), KELVARO_OPTION_BOX(chbExtModeInfo), KELVARO_OPTION_BOX(chbTracksPropusk),
+    KELVARO_OPTION_BOX(chbGetNamesToComments), KELVARO_OPTION_BOX(chbSizeA),
+
+    KELVARO_OPTION_BOX(chbDirName), KELVARO_OPTION_BOX(chbFileName), KELVARO_OPTION_BOX(chbImgNameInCue),
+    KELVARO_OPTION_BOX(cbTrkLeadZero),
+
+    KELVARO_OPTION_BOX(chbArt_v1), KELVARO_OPTION_BOX(chbAlb_v1), KELVARO_OPTION_BOX(chbYear_v1),
+    KELVARO_OPTION_BOX(chbNumber_v1), KELVARO_OPTION_BOX(chbTitle_v1), KELVARO_OPTION_BOX(chbGenre1),
+    KELVARO_OPTION_BOX(chbComment_v1),
+    KELVARO_OPTION_BOX(chbArt_v2), KELVARO_OPTION_BOX(chbAlb_v2), KELVARO_OPTION_BOX(chbYear_v2),
+    KELVARO_OPTION_BOX(chbNumber_v2), KELVARO_OPTION_BOX(chbTitle_v2), KELVARO_OPTION_BOX(chbGenre2),
+    KELVARO_OPTION_BOX(chbComment_v2), KELVARO_OPTION_BOX(chbUrl_v2),
+
+    KELVARO_OPTION_BOX(chbMix_Art_1), KELVARO_OPTION_BOX(chbMix_Alb_1), KELVARO_OPTION_BOX(chbMix_Year_1),
+    KELVARO_OPTION_BOX(chbMix_Genre_1), KELVARO_OPTION_BOX(chbMix_Comm_1),
+    KELVARO_OPTION_BOX(chbMix_Art_2), KELVARO_OPTION_BOX(chbMix_Alb_2), KELVARO_OPTION_BOX(chbMix_Year_2),
+    KELVARO_OPTION_BOX(chbMix_Genre_2), KELVARO_OPTION_BOX(chbMix_Comm_2), KELVARO_OPTION_BOX(chbMix_Url_2),
+    KELVARO_OPTION_BOX(chbMix_Mode), KELVARO_OPTION_BOX(chbMix_Codec), KELVARO_OPTION_BOX(chbMix_Media),
+    KELVARO_OPTION_BOX(chbMix_Bitrate),
+};
+#undef KELVARO_OPTION_BOX
+
+// The item index of a radio group: the place of its checked button in the group's layout,
+// -1 when none is checked.
+int RadioIndex(const QGroupBox& group)
+{
+    int index = 0;
+    const QLayout* layout = group.layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        const auto* radio = qobject_cast<const QRadioButton*>(layout->itemAt(i)->widget());
+        if (!radio)
+            continue;
+        if (radio->isChecked())
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+QStringList Items(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.append(combo.itemText(i));
+    return items;
+}
+
+MaskList ReadMaskList(const QComboBox& combo)
+{
+    MaskList list{Items(combo), combo.currentText()};
+    // Typing into the field leaves the item chosen last current; it counts as selected only while
+    // the field still shows it, so Delete never takes a mask the user no longer sees.
+    const int index = combo.currentIndex();
+    list.current = index >= 0 && combo.itemText(index) == list.text ? index : -1;
+    return list;
+}
+
+void WriteMaskList(QComboBox& combo, const MaskList& list)
+{
+    combo.clear();
+    combo.addItems(list.items);
+    combo.setCurrentIndex(int(list.current));
+    combo.setEditText(list.text);
+}
+
+} // namespace
+
+SettingsPages::SettingsPages(QWidget* parent)
+    : QTabWidget(parent)
+    , ui(std::make_unique<Ui::SettingsPages>())
+{
+    ui->setupUi(this);
+
+    ui->edBitrValue->setValidator(new DigitsOnlyValidator(ui->edBitrValue));
+    // cbbRoundSize and cbFormatDate are plain drop-down lists: such a list takes Backspace
+    // itself and does nothing with it, so the key neither changes the choice nor travels on.
+
+    bindMaskButtons(ui->cbGetAlbFromPath, ui->btAddAlbMaskPath, ui->btDelAlbMaskPath);
+    // Mind the names: beside the folder and track masks the button called "Del..." adds and the
+    // one called "Add..." deletes.
+    bindMaskButtons(ui->cbbAlbNameMasks, ui->btDelAlbMask, ui->btAddAlbMask);
+    bindMaskButtons(ui->cbbTrkNameMasks, ui->btDelTrkNameMaskDelTrkMask, ui->btDelTrkNameMaskAddTrMask);
+    bindMaskButtons(ui->cbImageNameMasks, ui->SpeedButton1, ui->SpeedButton2);
+}
+
+SettingsPages::~SettingsPages() = default;
+
+void SettingsPages::bindMaskButtons(QComboBox* combo, QAbstractButton* add, QAbstractButton* remove)
+{
+    // Inline completion would turn a typed "%n - %t" into the listed "%N - %T"; a mask is taken
+    // exactly as typed.
+    combo->setCompleter(nullptr);
+    connect(add, &QAbstractButton::clicked, this, [this, combo] { AddMask(combo); });
+    connect(remove, &QAbstractButton::clicked, this, [this, combo] { DeleteMask(combo); });
+}
+
+void SettingsPages::AddMask(QComboBox* combo)
+{
+    MaskList list = ReadMaskList(*combo);
+    const AddMaskResult result = kelvaro::AddMask(list);
+    WriteMaskList(*combo, list);
+    if (result == AddMaskResult::AlreadyListed) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        tr("Такой шаблон уже был добавлен!"), QMessageBox::Ok, this);
+        box.exec();
+        combo->setFocus();
+    }
+}
+
+void SettingsPages::DeleteMask(QComboBox* combo)
+{
+    MaskList list = ReadMaskList(*combo);
+    kelvaro::DeleteMask(list);
+    WriteMaskList(*combo, list);
+}
+
+void SettingsPages::FillEmptyBitrateValue()
+{
+    if (ui->edBitrValue->text().isEmpty())
+        ui->edBitrValue->setText(QStringLiteral("128"));
+}
+
+void SettingsPages::ReadScanOptions(ScanOptions& options) const
+{
+    for (const OptionBox& box : OptionBoxes)
+        options.*box.option = (ui.get()->*box.box)->isChecked();
+
+    // The generator gets the mask shown and the whole list; it builds its path mask list from
+    // the items, so an add or delete takes effect with the next scan.
+    options.cbGetAlbFromPath = ui->cbGetAlbFromPath->currentText();
+    options.generatorMasks = Items(*ui->cbGetAlbFromPath);
+    options.cbbAlbNameMasks = ui->cbbAlbNameMasks->currentText();
+    options.cbbTrkNameMasks = ui->cbbTrkNameMasks->currentText();
+    options.cbImageNameMasks = ui->cbImageNameMasks->currentText();
+
+    options.rgFormatTime = static_cast<TimeFormat>(RadioIndex(*ui->rgFormatTime));
+    options.rgFormatSize = static_cast<SizeFormat>(RadioIndex(*ui->rgFormatSize));
+    options.cbbRoundSize = static_cast<SizeRounding>(ui->cbbRoundSize->currentIndex());
+    options.rgTrkExtReg = RadioIndex(*ui->rgTrkExtReg);
+    options.cbFormatDate = ui->cbFormatDate->currentIndex();
+    options.edBitrValue = ui->edBitrValue->text();
+}
+
+} // namespace kelvaro

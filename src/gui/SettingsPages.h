@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scan/ScanOptions.h"
+
+#include <QTabWidget>
+
+#include <memory>
+
+class QAbstractButton;
+class QComboBox;
+
+namespace Ui {
+class SettingsPages;
+}
+
+namespace kelvaro {
+
+// The option pages of the main window's settings panel ("Сканер" ... "Обозначения"). The
+// controls are where the options live while the program runs; the analysis never looks at
+// them but gets a ScanOptions value read from them when a scan starts.
+class SettingsPages : public QTabWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsPages(QWidget* parent = nullptr);
+    ~SettingsPages() override;
+
+    Ui::SettingsPages& controls() { return *ui; }
+    const Ui::SettingsPages& controls() const { return *ui; }
+
+    // Every option of the pages into `options`; the top panel's fields are the window's.
+    void ReadScanOptions(ScanOptions& options) const;
+    // An empty threshold counts as 128, and a scan shows that in the field.
+    void FillEmptyBitrateValue();
+
+private:
+    void bindMaskButtons(QComboBox* combo, QAbstractButton* add, QAbstractButton* remove);
+    void AddMask(QComboBox* combo);
+    void DeleteMask(QComboBox* combo);
+
+    std::unique_ptr<Ui::SettingsPages> ui;
+};
+
+} // namespace kelvaro
