@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 
 namespace kelvaro::cli {
@@ -85,7 +86,7 @@ int RunScanCommand(const QStringList& args)
 
     const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
     const MainSettings settings = MainSettings::Load(ini);
-    const ScanOptions options;
+    const ScanOptions& options = settings.scan;
 
     SystemVolumeQuery volumes;
     AlbumAnalyzer analyzer(volumes);
@@ -96,6 +97,15 @@ int RunScanCommand(const QStringList& args)
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int viewed, int) {
         table.appendAlbums({row});
         progress.update(viewed);
+    });
+
+    // Each broken mask is told once, however many albums it failed on.
+    QSet<QString> reportedMasks;
+    QObject::connect(&driver, &ScanDriver::brokenMask, [&](const QString& mask, const QString& message, int offset) {
+        if (!reportedMasks.contains(mask)) {
+            reportedMasks.insert(mask);
+            PrintError(QStringLiteral("шаблон \"%1\" неверен (позиция %2): %3").arg(mask).arg(offset).arg(message));
+        }
     });
 
     for (const QString& folder : arguments.folders) {

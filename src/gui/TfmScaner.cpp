@@ -67,6 +67,8 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(&m_flushTimer, &QTimer::timeout, this, &TfmScaner::flushPendingRows);
     connect(&m_driver, &ScanDriver::albumsFound, m_status.get(), &TfmStatus::showAlbumsFound);
     connect(&m_driver, &ScanDriver::albumAnalysed, this, &TfmScaner::albumAnalysed);
+    // Sent from the scan thread, so queued: the reports stand in the event queue before the scan's end.
+    connect(&m_driver, &ScanDriver::brokenMask, this, &TfmScaner::ReportBrokenMask);
 
     IniFile ini(SettingsFilePath(launch.settingsFile, m_programFolder));
     ini.createIfMissing();

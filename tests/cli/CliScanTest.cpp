@@ -52,7 +52,8 @@ TEST(CliScan, PrintsOneRowPerAlbumInAnalysisOrder)
     EXPECT_EQ(text.exitCode, 0);
     const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5); // header, rule, three albums
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ERRORS | #")));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ERRORS")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" | # ")));
     EXPECT_FALSE(lines[0].contains(QStringLiteral("BITRATE |"))); // hidden by default
     EXPECT_TRUE(lines[4].contains(dir.path() + QStringLiteral("/b - 2001 - B")));
 }

@@ -197,8 +197,9 @@ TEST_F(SettingsPagesTest, OptionBoxesCarryTheirCaptionsAndDefaultsAndReachTheSna
         const ScanOptions toggled = w->CurrentScanOptions();
         EXPECT_EQ(toggled.*b.option, !b.checked);
         for (const Box& o : boxes) {
-            if (o.option != b.option)
+            if (o.option != b.option) {
                 EXPECT_EQ(toggled.*o.option, o.checked) << "changed by " << b.name << ": " << o.name;
+            }
         }
         box->click();
     }
@@ -344,8 +345,9 @@ TEST_F(SettingsPagesTest, MaskListsStartWithTheirDefaultAndButtonsAddAndDelete)
         EXPECT_EQ(pageOf(combo), QString::fromUtf8(m.page));
         EXPECT_EQ(items(*combo), QStringList{QString::fromUtf8(m.mask)});
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(m.mask));
-        if (std::string_view(m.label) != "Генератор")
+        if (std::string_view(m.label) != "Генератор") {
             EXPECT_EQ(groupOf(combo), QStringLiteral("Шаблоны проверки имён"));
+        }
 
         // Enter in the field adds nothing; only the add button does, trimmed and longest first.
         combo->setEditText(QString());
@@ -480,4 +482,23 @@ TEST_F(SettingsPagesTest, BrokenMaskIsReportedOncePerScan)
     EXPECT_EQ(message.count, 1);
     EXPECT_TRUE(message.text.contains(QStringLiteral("\"%B - %Y (%A\"")));
     EXPECT_TRUE(message.text.contains(QStringLiteral("(позиция 11)")));
+}
+
+TEST_F(SettingsPagesTest, BrokenGeneratorMaskOfAScanReachesTheUser)
+{
+    // A path mask that starts with "*" is no valid pattern; a folder that fits no mask makes the
+    // generator try every entry of the list.
+    const QString music = dir.path() + QStringLiteral("/Music");
+    test::makeTree(music, {"Album/01.mp3"});
+    child<QComboBox>("cbGetAlbFromPath")->setEditText(QStringLiteral("*%B"));
+    child<QToolButton>("btAddAlbMaskPath")->click();
+    child<QLineEdit>("edStartFolder")->setText(music);
+    w->show();
+    QSignalSpy finished(w.get(), &TfmScaner::scanFinished);
+    test::MessageCatcher message;
+    w->btRunScanClick();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(message.count, 1);
+    EXPECT_EQ(message.title, QStringLiteral("Внимание!"));
+    EXPECT_TRUE(message.text.contains(QStringLiteral("\"*%B"))) << message.text.toStdString();
 }

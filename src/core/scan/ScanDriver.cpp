@@ -10,6 +10,9 @@ ScanDriver::ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObj
     , m_volumes(volumes)
 {
     qRegisterMetaType<kelvaro::AlbumRowUpdate>();
+    m_analyzer.setBrokenMaskHandler([this](const MaskError& error) {
+        Q_EMIT brokenMask(error.mask, error.message, static_cast<int>(error.offset));
+    });
 }
 
 ScanDriver::Outcome ScanDriver::RunScan(const QString& startFolder, const ScanOptions& options)

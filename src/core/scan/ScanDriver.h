@@ -35,6 +35,8 @@ Q_SIGNALS:
     // A finished album row (its analysis, UID and an unchecked check box), then the progress:
     // albums viewed so far and the percentage of all albums found.
     void albumAnalysed(const kelvaro::AlbumRowUpdate& row, int viewed, int percent);
+    // A user mask that is not a valid pattern: the mask, the engine's message and the offset in the mask.
+    void brokenMask(const QString& mask, const QString& message, int offset);
 
 private:
     AlbumAnalyzer& m_analyzer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/ColumnKeys.h"
+#include "scan/ScanOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,10 @@ struct MainSettings {
     QString lastScanPath;
     QStringList columnOrder = DefaultColumnOrder();
     ColumnVisibility columns;
+    ScanOptions scan;
+    // The items of the four mask lists and the selected item of each (-1: none).
+    QStringList generatorMasks, folderMasks, trackMasks, imageMasks;
+    int generatorMaskItem = 0, folderMaskItem = 0, trackMaskItem = 0, imageMaskItem = 0;
 
     static MainSettings Load(const IniFile& ini);
 };

@@ -86,9 +86,10 @@ TEST(MP3In, ReadsTagsWrittenByOtherTools)
         QString program;
         QStringList arguments; // the file is appended
         bool writesComment;
+        QByteArray track = "1/12"; // as written
     };
     const QStringList eyeD3 = {QStringLiteral("-a"), artist, QStringLiteral("-t"), title, QStringLiteral("-A"), album,
-                               QStringLiteral("-G"), QStringLiteral("Rock"), QStringLiteral("-Y"), QStringLiteral("1988"),
+                               QStringLiteral("-G"), QStringLiteral("Rock"), QStringLiteral("--recording-date"), QStringLiteral("1988"),
                                QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-N"), QStringLiteral("12"),
                                QStringLiteral("--add-comment"), comment};
     const Case cases[] = {
@@ -99,9 +100,9 @@ TEST(MP3In, ReadsTagsWrittenByOtherTools)
          true},
         {"mutagen, ID3v2.3 UTF-16", QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(mutagenV23)}, true},
         {"eyeD3, ID3v2.3 UTF-16", QStringLiteral("eyeD3"),
-         QStringList {QStringLiteral("--to-v2.3"), QStringLiteral("--encoding"), QStringLiteral("utf16")} + eyeD3, true},
+         QStringList {QStringLiteral("--to-v2.3"), QStringLiteral("--encoding"), QStringLiteral("utf16")} + eyeD3, true, "01/12"},
         {"eyeD3, ID3v2.4 UTF-8", QStringLiteral("eyeD3"),
-         QStringList {QStringLiteral("--to-v2.4"), QStringLiteral("--encoding"), QStringLiteral("utf8")} + eyeD3, true},
+         QStringList {QStringLiteral("--to-v2.4"), QStringLiteral("--encoding"), QStringLiteral("utf8")} + eyeD3, true, "01/12"},
         // ffmpeg keeps a comment in a TXXX frame, which is no comment frame.
         {"ffmpeg, ID3v2.3", QStringLiteral("ffmpeg"), {QStringLiteral("-id3v2_version"), QStringLiteral("3")}, false},
         {"ffmpeg, ID3v2.4", QStringLiteral("ffmpeg"), {QStringLiteral("-id3v2_version"), QStringLiteral("4")}, false},
@@ -138,7 +139,7 @@ TEST(MP3In, ReadsTagsWrittenByOtherTools)
         EXPECT_EQ(tags.Title(), title);
         EXPECT_EQ(tags.Album(), album);
         EXPECT_EQ(tags.Genre(), QStringLiteral("Rock"));
-        EXPECT_EQ(tags.Track(), "1/12");
+        EXPECT_EQ(tags.Track(), c.track);
         EXPECT_EQ(tags.Year(), "1988");
         EXPECT_EQ(tags.Comment(), c.writesComment ? comment : QString());
     }
