@@ -480,9 +480,52 @@ build_mpeg_cases() {
 }
 
 # The test collection grows beyond the demo with cases that only tests need.
+# MP3 albums for the album analysis, one case each, under analysis/.
+build_analysis_cases() {
+    local root=$1/analysis i titles=()
+    for i in 01 02 03 04 05 06 07 08 09 10; do titles+=("$i|Song $i"); done
+    make_album mp3:192 "$root/clean/Band - 2001 - Clean" Band 2001 Clean Rock "${titles[@]}"
+    make_album mp3:192 "$root/gap/Band - 2001 - Gap" Band 2001 Gap Rock "01|One" "02|Two" "04|Four" "05|Five"
+    make_album mp3:192 "$root/defaultname/Band - 2001 - Default" Band 2001 Default Rock "01|One"
+    mv "$root/defaultname/Band - 2001 - Default/01 - One.mp3" "$root/defaultname/Band - 2001 - Default/Track01.mp3"
+    make_album mp3:192 "$root/nomask/Just Some Folder" Band 2001 Loose Rock "01|One" "02|Two"
+    make_album mp3:192 "$root/covers/Band - 2001 - Covers" Band 2001 Covers Rock "01|One"
+    mkdir -p "$root/covers/Band - 2001 - Covers/Scans"
+    make_jpeg "$root/covers/Band - 2001 - Covers/Scans/front.JPG" navy
+
+    local mixed="$root/twoartists/Band - 2001 - Split"
+    make_album mp3:192 "$mixed" Band 2001 Split Rock "01|One"
+    make_album mp3:192 "$mixed" Other 2001 Split Rock "02|Two"
+
+    local rates="$root/bitrates/Band - 2001 - Rates"
+    make_album mp3:192 "$rates" Band 2001 Rates Rock "01|One"
+    make_album mp3:256 "$rates" Band 2001 Rates Rock "02|Two"
+
+    make_album mp3:128 "$root/low/Band - 2001 - Low" Band 2001 Low Rock "01|One" "02|Two"
+    make_album mp3:V2 "$root/vbr/Band - 2001 - Variable" Band 2001 Variable Rock "01|One" "02|Two" "03|Three"
+
+    # One MP3 image with a sheet of twelve titles and a rip log; and one whose sheet names a
+    # file that is not there.
+    local image="$root/image/Band - 2001 - Image" cue=() n
+    mkdir -p "$image"
+    encode_mp3 "$image/Band - 2001 - Image.mp3" "$(make_wav 3 330)" 192 \
+        "artist=Band" "album=Image" "year=2001" "genre=Rock" "title=Image" "track=1"
+    cue=("REM GENRE Rock" "REM DATE 2001" "PERFORMER \"Band\"" "TITLE \"Image\"" "FILE \"Band - 2001 - Image.mp3\" WAVE")
+    for n in $(seq 1 12); do
+        cue+=("$(printf '  TRACK %02d AUDIO' "$n")" "    TITLE \"Part $n\"" "    INDEX 01 00:0$((n % 3)):00")
+    done
+    make_cue "$image/Band - 2001 - Image.cue" "${cue[@]}"
+    make_log "$image/rip.log"
+    local lost="$root/lostimage/Band - 2001 - Lost"
+    mkdir -p "$lost"
+    cp "$image/Band - 2001 - Image.mp3" "$lost/Band - 2001 - Lost.mp3"
+    sed 's/Band - 2001 - Image.mp3/Band - 2001 - Gone.mp3/' "$image/Band - 2001 - Image.cue" >"$lost/Band - 2001 - Lost.cue"
+}
+
 build_test() {
     build_demo "$1"
     build_mpeg_cases "$1"
+    build_analysis_cases "$1"
 }
 
 # ---------------------------------------------------------------- main

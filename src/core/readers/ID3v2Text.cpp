@@ -171,7 +171,7 @@ QList<Frame> readFrames(const TagBody& body, int version, bool tagUnsynchronised
     const qsizetype idSize = version == 2 ? 3 : 4;
     QList<Frame> frames;
     qint64 at = firstFrameAt;
-    while (at >= 0 && at + headerSize <= body.size()) {
+    while (at + headerSize <= body.size()) {
         const QByteArray header = body.read(at, headerSize);
         const QByteArrayView id = QByteArrayView(header).first(idSize);
         // Zero bytes of padding, or bytes that are no frame, end the tag.
