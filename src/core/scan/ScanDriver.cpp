@@ -1,6 +1,9 @@
 #include "scan/ScanDriver.h"
 
+#include "io/Paths.h"
 #include "names/ValueFormat.h"
+
+#include <QFileInfo>
 
 namespace kelvaro {
 
@@ -15,8 +18,10 @@ ScanDriver::ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObj
     });
 }
 
-ScanDriver::Outcome ScanDriver::RunScan(const QString& startFolder, const ScanOptions& options)
+ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions& options)
 {
+    // Rows name their albums by full path, whatever form the start folder was given in.
+    const QString startFolder = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
     m_stop.store(false);
     Q_EMIT searchStarted();
 

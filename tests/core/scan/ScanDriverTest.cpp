@@ -149,3 +149,20 @@ TEST(ScanDriver, AlbumThatVanishedStillGetsUidAndCheckBox)
     EXPECT_EQ(rows[0].checkBox, std::optional<bool>(false));
     EXPECT_EQ(text(rows[1], ColumnKey::Path), dir.path() + QStringLiteral("/b"));
 }
+
+TEST(ScanDriver, RelativeStartFolderGivesFullAlbumPaths)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"Music/A/1.mp3"});
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
+    ScanDriver driver(analyzer, volumes);
+    QStringList paths;
+    QObject::connect(&driver, &ScanDriver::albumAnalysed,
+                     [&](const AlbumRowUpdate& row, int, int) { paths.append(text(row, ColumnKey::Path)); });
+    driver.RunScan(QStringLiteral("Music/"), ScanOptions());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(paths, QStringList{QDir(dir.path()).canonicalPath() + QStringLiteral("/Music/A")});
+}
