@@ -7,6 +7,7 @@
 #include "scan/AudioMasks.h"
 #include "scan/TrackInfo.h"
 #include "scan/TrackReader.h"
+#include "settings/MainSettings.h"
 #include "settings/SettingsLocation.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ int RunReadCommand(const QStringList& args)
         return UsageError(error);
 
     const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
-    const bool extModeInfo = ini.readBool(QStringLiteral("Scaner"), QStringLiteral("ExtModeInfo"), true);
+    const bool extModeInfo = MainSettings::Load(ini).scan.chbExtModeInfo;
 
     const AudioMasks masks;
     TrackReader reader;

@@ -378,8 +378,7 @@ build_demo() {
         "01|Правый берег" "02|Разводной мост"
     make_jpeg "$dir/cover.jpg" 0xc0a030
 
-    # Musepack from today's encoder: stream version 8, which the scanner
-    # does not read, so the tracks count as unreadable.
+    # Musepack from today's encoder (stream version 8) with APE tags.
     dir="$root/Ночной Экспресс - 2002 - Полустанок"
     make_album mpc "$dir" "Ночной Экспресс" 2002 "Полустанок" Rock \
         "01|Полустанок" "02|Стрелочник"
@@ -522,10 +521,149 @@ build_analysis_cases() {
     sed 's/Band - 2001 - Image.mp3/Band - 2001 - Gone.mp3/' "$image/Band - 2001 - Image.cue" >"$lost/Band - 2001 - Lost.cue"
 }
 
+# ---------------------------------------------------------------- FLAC, Ogg Vorbis, WAV and WMA
+
+# WAV tracks of an album are the tone as it is: WAV carries no tags here.
+encode_wav() {
+    cp "$2" "$1"
+}
+
+# WMA (wmav2) by ffmpeg. QUALITY is the bitrate ("128k" by default). The
+# year goes in as "WM/Year", the name WMA players use; ffmpeg's own "date"
+# would be stored under that name and read by no player.
+encode_wma() {
+    local out=$1 wav=$2 quality=${3:-128k}
+    shift 3
+    local args=() tag key
+    for tag in "$@"; do
+        case $(tag_key "$tag") in
+            title) key=title ;; artist) key=artist ;; album) key=album ;; year) key=WM/Year ;;
+            track) key=track ;; genre) key=genre ;; comment) key=comment ;;
+            *) die "unknown tag $tag" ;;
+        esac
+        args+=(-metadata "$key=$(tag_value "$tag")")
+    done
+    run ffmpeg -nostdin -v error -y -i "$wav" -map_metadata -1 "${args[@]}" -fflags +bitexact -flags +bitexact \
+        -c:a wmav2 -b:a "$quality" "$out"
+}
+
+# make_tone OUT SECONDS RATE CHANNELS CODEC [FFMPEG-OPTION...]: a tone made
+# straight in the wanted sample format, for the WAV and FLAC cases that need
+# more than the 16-bit stereo source.
+make_tone() {
+    local out=$1 seconds=$2 rate=$3 channels=$4 codec=$5 expr='0.5*sin(440*2*PI*t)'
+    shift 5
+    ((channels == 2)) && expr+='|0.4*sin(660*2*PI*t)'
+    run ffmpeg -nostdin -v error -y -f lavfi -i "aevalsrc=$expr:s=$rate:d=$seconds" \
+        -map_metadata -1 "$@" -fflags +bitexact -flags +bitexact -c:a "$codec" "$out"
+}
+
+# Files of the FLAC, Ogg Vorbis, WAV and WMA readers, and one album per
+# format for the end-to-end scan.
+build_flac_vorbis_wav_wma_cases() {
+    local root=$1 dir wav
+    wav=$(make_wav 1 440)
+
+    # FLAC: the flac tool's default stream, 24-bit 96 kHz, mono; a tagged file
+    # with a cover (blocks STREAMINFO, SEEKTABLE, VORBIS_COMMENT, PICTURE,
+    # PADDING), two ARTIST comments and a Cyrillic ENCODER; the same behind a
+    # 2 KB ID3v2 tag; an Ogg FLAC stream named .ogg and an MP3 named .flac.
+    dir=$root/flac
+    mkdir -p "$dir"
+    run flac -s -f -o "$dir/stereo16.flac" "$wav"
+    make_tone "$WORK/hires.wav" 1 96000 2 pcm_s24le
+    run flac -s -f -o "$dir/hires24-96k.flac" "$WORK/hires.wav"
+    make_tone "$WORK/mono.wav" 1 44100 1 pcm_s16le
+    run flac -s -f -o "$dir/mono.flac" "$WORK/mono.wav"
+    make_jpeg "$WORK/cover.jpg" 0x336699
+    run flac -s -f --picture="$WORK/cover.jpg" -T "TITLE=Первая" -T "ARTIST=Первый" -T "ARTIST=Второй" \
+        -T "ALBUM=Альбом" -T "DATE=2004" -T "GENRE=Rock" -T "TRACKNUMBER=3" -T "ENCODER=Кодер 1.2" \
+        -o "$dir/tagged.flac" "$wav"
+    {
+        id3v2_padded_tag 2048 "Front"
+        cat "$dir/tagged.flac"
+    } >"$dir/id3v2-front.flac"
+    run flac -s -f --ogg -o "$dir/flac-in-ogg.ogg" "$wav"
+    lame_mp3 "$dir/really-mp3.flac" "$wav" -b 128 --cbr
+
+    # Ogg Vorbis: mono, 10 seconds at 44100 Hz, with an empty TITLE, two
+    # ARTIST comments and one comment ("ARTIST=Third") that the tests turn
+    # into a comment without "=".
+    dir=$root/vorbis
+    mkdir -p "$dir"
+    make_tone "$WORK/mono10.wav" 10 44100 1 pcm_s16le
+    run oggenc -Q -q 3 -s 1010 -c "TITLE=" -c "ARTIST=First" -c "ARTIST=Second" -c "ARTIST=Third" \
+        -c "ALBUM=Десять секунд" -c "DATE=2011" -c "GENRE=Ambient" -c "TRACKNUMBER=7" \
+        -o "$dir/mono10s.ogg" "$WORK/mono10.wav"
+
+    # WAV by ffmpeg: plain 16-bit PCM; the same with a LIST chunk between
+    # "fmt " and "data"; 32-bit float and 24-bit PCM, both written as
+    # WAVE_FORMAT_EXTENSIBLE, the float one with a "fact" chunk.
+    dir=$root/wav
+    mkdir -p "$dir"
+    make_tone "$dir/pcm16.wav" 1 44100 2 pcm_s16le
+    make_tone "$dir/list.wav" 1 44100 2 pcm_s16le -metadata title=Tone -metadata artist=Band
+    make_tone "$dir/float.wav" 1 44100 2 pcm_f32le
+    make_tone "$dir/extensible24.wav" 1 44100 2 pcm_s24le
+
+    # WMA by ffmpeg: wmav2 at 128 kbit/s with every tag ffmpeg writes.
+    dir=$root/wma
+    mkdir -p "$dir"
+    encode_wma "$dir/tagged.wma" "$wav" 128k "title=Заголовок" "artist=Band" "album=Album" "track=3" \
+        "year=2004" "genre=Rock"
+
+    # One album per format, and a FLAC image with a sheet of twelve titles.
+    dir=$root/formats
+    make_album flac "$dir/flac/Band - 2004 - Lossless" Band 2004 Lossless Rock "01|One" "02|Two"
+    make_album ogg "$dir/ogg/Band - 2004 - Vorbis" Band 2004 Vorbis Rock "01|One" "02|Two"
+    make_album wav "$dir/wav/Band - 2004 - Wave" Band 2004 Wave Rock "01|One" "02|Two"
+    make_album wma "$dir/wma/Band - 2004 - Windows" Band 2004 Windows Rock "01|One" "02|Two"
+    make_image_album "$dir/image/Band - 2004 - Image" Band 2004 Image Rock \
+        One Two Three Four Five Six Seven Eight Nine Ten Eleven Twelve
+}
+
+# ---------------------------------------------------------------- WavPack and Musepack
+
+# Files of the WavPack and Musepack readers, two seconds each, and one album
+# per format for the end-to-end scan. Monkey's Audio and the Musepack stream
+# versions before 8 have no encoder here; their tests build the bytes.
+build_wavpack_musepack_cases() {
+    local root=$1 dir wav mode
+    wav=$(make_wav 2 440)
+    make_tone "$WORK/mono2.wav" 2 44100 1 pcm_s16le
+
+    # WavPack 5 writes version 4 blocks: lossless at the default, high, fast
+    # and extra settings, hybrid lossy at 256 kbit/s, mono, and one tagged
+    # with an APE tag.
+    dir=$root/wavpack
+    mkdir -p "$dir"
+    for mode in default: high:-h fast:-f extra:-x hybrid:-b256; do
+        encode_wv "$dir/${mode%%:*}.wv" "$wav" "${mode#*:}"
+    done
+    encode_wv "$dir/mono.wv" "$WORK/mono2.wav" ""
+    encode_wv "$dir/tagged.wv" "$wav" "" "title=Прилив" "artist=Ясный День" "album=Волны" "year=2010" \
+        "track=3/9" "genre=Jazz" "comment=Живьём"
+
+    # mpcenc writes stream version 8 ("MPCK"): stereo at its default
+    # profile, mono, and one tagged with an APE tag.
+    dir=$root/musepack
+    mkdir -p "$dir"
+    encode_mpc "$dir/stereo.mpc" "$wav" ""
+    encode_mpc "$dir/mono.mpc" "$WORK/mono2.wav" ""
+    encode_mpc "$dir/tagged.mpc" "$wav" "" "title=Отлив" "artist=Ясный День" "album=Волны" "year=2010" \
+        "track=4" "genre=Jazz" "comment=Студия"
+
+    dir=$root/formats
+    make_album wv "$dir/wv/Band - 2004 - WavPack" Band 2004 WavPack Rock "01|One" "02|Two"
+    make_album mpc "$dir/mpc/Band - 2004 - Musepack" Band 2004 Musepack Rock "01|One" "02|Two"
+}
+
 build_test() {
     build_demo "$1"
     build_mpeg_cases "$1"
     build_analysis_cases "$1"
+    build_flac_vorbis_wav_wma_cases "$1"
+    build_wavpack_musepack_cases "$1"
 }
 
 # ---------------------------------------------------------------- main

@@ -158,7 +158,8 @@ VbrHeaderInfo findVbrHeader(QByteArrayView block, const MpegFrameHeader& frame)
     VbrHeaderInfo vbr;
     if (bytesAre(block, at, "Xing")) {
         // The flags field is not consulted: frames, bytes and the quality byte are taken from
-        // their places in a header that holds all of them, which is what every encoder writes.
+        // their places in a header that has every optional part (flags 0x0F, as LAME writes
+        // it), the quality byte being the low byte of the 4-byte quality field.
         vbr.Found = true;
         vbr.Id = QByteArrayLiteral("Xing");
         vbr.Frames = be32(block, at + 8);
@@ -180,7 +181,7 @@ VbrHeaderInfo findVbrHeader(QByteArrayView block, const MpegFrameHeader& frame)
 // The first header among the tried positions of a block whose frame is followed right away by
 // another valid header. A single header followed by anything else is a chance pattern in
 // other data (a tag, a picture) and the search goes on.
-bool findFrame(QByteArrayView block, MpegFrameHeader& frame, VbrHeaderInfo& vbr)
+void findFrame(QByteArrayView block, MpegFrameHeader& frame, VbrHeaderInfo& vbr)
 {
     for (qsizetype p = 0; p <= LastTriedPosition; ++p) {
         if (!isValidHeader(block, p))
@@ -197,9 +198,8 @@ bool findFrame(QByteArrayView block, MpegFrameHeader& frame, VbrHeaderInfo& vbr)
         f.ZeroBytesAfterHeader = std::all_of(afterHeader.begin(), afterHeader.end(), [](char c) { return c == 0; });
         frame = f;
         vbr = findVbrHeader(block, frame);
-        return true;
+        return;
     }
-    return false;
 }
 
 // Encoders that sign their streams put the signature into ancillary data of the frames, LAME

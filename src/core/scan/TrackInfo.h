@@ -10,7 +10,7 @@ namespace kelvaro {
 // gave nothing.
 struct TScanTrackInfo {
     bool Valid = false;
-    quint16 SampleRate = 0;  // Hz
+    quint32 SampleRate = 0;  // Hz (96 and 192 kHz files exist, so wider than the 16 bits of old)
     quint16 Bitrate = 0;     // kbit/s
     qint64 FileSize = 0;     // bytes
     double Duration = 0;     // seconds

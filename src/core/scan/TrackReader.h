@@ -1,7 +1,15 @@
 #pragma once
 
+#include "readers/FLACIn.h"
+#include "readers/FLACfile.h"
 #include "readers/MP3In.h"
 #include "readers/MPEGaudio.h"
+#include "readers/MPEGplus.h"
+#include "readers/Monkey.h"
+#include "readers/VorbisIn.h"
+#include "readers/WAVPackfile.h"
+#include "readers/WAVfile.h"
+#include "readers/WMAfile.h"
 #include "scan/TrackInfo.h"
 
 #include <QString>
@@ -27,6 +35,13 @@ public:
 private:
     // One reading function per extension; the table in the .cpp maps extensions to them.
     void readMp3(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readOgg(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readApe(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readMpc(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readFlac(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readWv(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readWma(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    void readWav(const QString& path, bool extModeInfo, TScanTrackInfo& info);
 
     using ReadFunction = void (TrackReader::*)(const QString&, bool, TScanTrackInfo&);
     struct Branch {
@@ -37,6 +52,14 @@ private:
 
     TMPEGaudio FMPEGaudio;
     TMP3In FMP3In;
+    TVorbisIn FVorbisIn;
+    TMonkey FMonkey;
+    TMPEGplus FMPEGplus;
+    TFLACfile FFLACfile;
+    TFLACIn FFLACIn;
+    TWAVPackfile FWAVPackfile;
+    TWMAfile FWMAfile;
+    TWAVfile FWAVfile;
 };
 
 } // namespace kelvaro
