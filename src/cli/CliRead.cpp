@@ -1,5 +1,6 @@
 #include "CliRead.h"
 
+#include "CliArguments.h"
 #include "CliOutput.h"
 #include "CliUsage.h"
 
@@ -22,45 +23,6 @@
 namespace kelvaro::cli {
 
 namespace {
-
-struct ReadArguments {
-    QString settingsFile;
-    QString format = QStringLiteral("json");
-    QStringList files;
-};
-
-// Returns an error text, empty when the arguments are fine.
-QString parse(const QStringList& args, ReadArguments& out)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& target) -> bool {
-            if (i + 1 >= args.size())
-                return false;
-            target = args[++i];
-            return true;
-        };
-        if (a == QLatin1String("--settings")) {
-            if (!value(out.settingsFile))
-                return QStringLiteral("--settings needs a file");
-        } else if (a == QLatin1String("--format")) {
-            if (!value(out.format))
-                return QStringLiteral("--format needs a value");
-        } else if (a == QLatin1String("--")) {
-            out.files.append(args.mid(i + 1));
-            break;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option \"%1\"").arg(a);
-        } else {
-            out.files.append(a);
-        }
-    }
-    if (out.files.isEmpty())
-        return QStringLiteral("read needs at least one file");
-    if (out.format != QLatin1String("json") && out.format != QLatin1String("text"))
-        return QStringLiteral("unknown format \"%1\"").arg(out.format);
-    return {};
-}
 
 // Every field of the record under its own name, in the record's order.
 struct Field {
@@ -152,8 +114,10 @@ QByteArray asText(const QList<Report>& reports)
 
 int RunReadCommand(const QStringList& args)
 {
-    ReadArguments arguments;
-    if (const QString error = parse(args, arguments); !error.isEmpty())
+    CliArguments arguments;
+    const CommandSyntax syntax{QStringLiteral("read"), {QStringLiteral("json"), QStringLiteral("text")},
+                               QStringLiteral("file")};
+    if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
 
     const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
@@ -163,7 +127,7 @@ int RunReadCommand(const QStringList& args)
     TrackReader reader;
     QList<Report> reports;
     int read = 0;
-    for (const QString& path : arguments.files) {
+    for (const QString& path : arguments.names) {
         QString error;
         std::optional<TScanTrackInfo> info;
         if (!QFileInfo(path).isFile()) {

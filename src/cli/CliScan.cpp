@@ -1,5 +1,6 @@
 #include "CliScan.h"
 
+#include "CliArguments.h"
 #include "CliOutput.h"
 #include "CliProgress.h"
 #include "CliRowOutput.h"
@@ -18,66 +19,17 @@
 #include <QFileInfo>
 #include <QSet>
 
-
 namespace kelvaro::cli {
-
-namespace {
-
-struct ScanArguments {
-    QString settingsFile;
-    QString format = QStringLiteral("text");
-    QString outputFile;
-    bool progress = false;
-    QStringList folders;
-};
-
-// Returns an error text, empty when the arguments are fine.
-QString parse(const QStringList& args, ScanArguments& out)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& target) -> bool {
-            if (i + 1 >= args.size())
-                return false;
-            target = args[++i];
-            return true;
-        };
-        if (a == QLatin1String("--settings")) {
-            if (!value(out.settingsFile))
-                return QStringLiteral("--settings needs a file");
-        } else if (a == QLatin1String("--format")) {
-            if (!value(out.format))
-                return QStringLiteral("--format needs a value");
-        } else if (a == QLatin1String("--output")) {
-            if (!value(out.outputFile))
-                return QStringLiteral("--output needs a file");
-        } else if (a == QLatin1String("--progress")) {
-            out.progress = true;
-        } else if (a == QLatin1String("--")) {
-            out.folders.append(args.mid(i + 1));
-            break;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option \"%1\"").arg(a);
-        } else {
-            out.folders.append(a);
-        }
-    }
-    if (out.folders.isEmpty())
-        return QStringLiteral("scan needs at least one folder");
-    if (out.format != QLatin1String("text") && out.format != QLatin1String("json"))
-        return QStringLiteral("unknown format \"%1\"").arg(out.format);
-    return {};
-}
-
-} // namespace
 
 int RunScanCommand(const QStringList& args)
 {
-    ScanArguments arguments;
-    if (const QString error = parse(args, arguments); !error.isEmpty())
+    CliArguments arguments;
+    const CommandSyntax syntax{QStringLiteral("scan"), {QStringLiteral("text"), QStringLiteral("json")},
+                               QStringLiteral("folder"), true, true};
+    if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
 
-    for (const QString& folder : arguments.folders) {
+    for (const QString& folder : arguments.names) {
         if (!QFileInfo(folder).isDir()) {
             PrintError(QStringLiteral("Стартовая директория не найдена! (%1)").arg(folder));
             return ExitStartFolderMissing;
@@ -108,7 +60,7 @@ int RunScanCommand(const QStringList& args)
         }
     });
 
-    for (const QString& folder : arguments.folders) {
+    for (const QString& folder : arguments.names) {
         const QString start = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
         if (driver.RunScan(start, options) == ScanDriver::Outcome::NoAlbums)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));

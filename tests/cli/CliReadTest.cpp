@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "Corpus.h"
 #include "TestFiles.h"
 
@@ -5,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,19 +14,9 @@ using namespace kelvaro;
 
 namespace {
 
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliResult runRead(const QStringList& args)
+test::CliRun runRead(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(KELVARO_CLI_PATH), QStringList {QStringLiteral("read")} + args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    return test::RunCli(QStringList{QStringLiteral("read")} + args);
 }
 
 // A settings file that leaves the sample rate out of the mode.
@@ -52,7 +42,7 @@ TEST(CliRead, PrintsEveryFieldOfEachFileAsJson)
     const QString notAudio = dir.filePath(QStringLiteral("notes.txt"));
     test::writeFile(notAudio, "text");
 
-    const CliResult r = runRead({QStringLiteral("--settings"), settingsWithoutSampleRate(dir), QStringLiteral("--format"),
+    const test::CliRun r = runRead({QStringLiteral("--settings"), settingsWithoutSampleRate(dir), QStringLiteral("--format"),
                                  QStringLiteral("json"), tagged, missing, notAudio});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonArray files = QJsonDocument::fromJson(r.out).object().value(QStringLiteral("files")).toArray();
@@ -95,7 +85,7 @@ TEST(CliRead, PrintsFieldLinesAsText)
     const QString vbr = test::CorpusPath(QStringLiteral("mpeg/vbr-v2.mp3"));
     // A settings file that does not exist gives the defaults, the sample rate in the mode among them.
     QTemporaryDir dir;
-    const CliResult r = runRead({QStringLiteral("--settings"), dir.filePath(QStringLiteral("none.ini")),
+    const test::CliRun r = runRead({QStringLiteral("--settings"), dir.filePath(QStringLiteral("none.ini")),
                                  QStringLiteral("--format"), QStringLiteral("text"), cbr, vbr});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
@@ -130,7 +120,7 @@ TEST(CliRead, FailuresGiveTheirExitStatusAndAMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult r = runRead(c.args);
+        const test::CliRun r = runRead(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }

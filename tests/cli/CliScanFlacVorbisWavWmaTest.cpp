@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "Corpus.h"
 #include "TestFiles.h"
 
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,17 +54,10 @@ QHash<QString, QJsonObject> scan(const QStringList& options)
     args += options;
     for (const AlbumCase& album : Albums)
         args.append(albumPath(album));
-    QProcess process;
-    process.start(QStringLiteral(KELVARO_CLI_PATH), args);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    const test::CliRun run = test::RunCli(args);
+    if (run.exitCode != 0)
         return {};
-    QHash<QString, QJsonObject> rows;
-    const QJsonArray albums = QJsonDocument::fromJson(process.readAllStandardOutput()).object().value(u"albums").toArray();
-    for (const QJsonValue& album : albums) {
-        const QJsonObject cells = album.toObject().value(u"cells").toObject();
-        rows.insert(cells.value(u"PATH").toString(), cells);
-    }
-    return rows;
+    return test::ScanRowsByPath(run.out);
 }
 
 // SIZE in megabytes with two decimals, of the files on disk.

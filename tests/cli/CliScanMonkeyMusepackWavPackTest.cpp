@@ -1,6 +1,7 @@
 #include "scan/TrackReader.h"
 
 #include "../core/readers/AudioHeaderFixtures.h"
+#include "CliRunner.h"
 #include "Corpus.h"
 #include "TestFiles.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,22 +20,14 @@ namespace {
 // The album rows of `kelvaro-cli scan --format json` by their PATH cell.
 QHash<QString, QJsonObject> scanRows(const QString& settings, const QStringList& folders)
 {
-    QProcess process;
-    process.start(QStringLiteral(KELVARO_CLI_PATH),
-                  QStringList {QStringLiteral("scan"), QStringLiteral("--settings"), settings, QStringLiteral("--format"),
-                               QStringLiteral("json")}
-                      + folders);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << process.readAllStandardError().toStdString();
+    const test::CliRun run = test::RunCli(
+        QStringList{QStringLiteral("scan"), QStringLiteral("--settings"), settings, QStringLiteral("--format"), QStringLiteral("json")}
+        + folders);
+    if (run.exitCode != 0) {
+        ADD_FAILURE() << run.err.toStdString();
         return {};
     }
-    QHash<QString, QJsonObject> rows;
-    const QJsonArray albums = QJsonDocument::fromJson(process.readAllStandardOutput()).object().value(QStringLiteral("albums")).toArray();
-    for (const QJsonValue& album : albums) {
-        const QJsonObject cells = album.toObject().value(QStringLiteral("cells")).toObject();
-        rows.insert(cells.value(QStringLiteral("PATH")).toString(), cells);
-    }
-    return rows;
+    return test::ScanRowsByPath(run.out);
 }
 
 // A Monkey's Audio album the way no encoder here could make it: two tracks of 60 s, 16-bit

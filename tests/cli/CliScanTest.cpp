@@ -1,42 +1,23 @@
+#include "CliRunner.h"
 #include "TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
 
-namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult runCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KELVARO_CLI_PATH), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(CliScan, PrintsOneRowPerAlbumInAnalysisOrder)
 {
     QTemporaryDir dir;
     test::makeTree(dir.path(), {"b - 2001 - B/01.mp3", "A - 2000 - A/CD1/01.flac", "A - 2000 - A/CD2/01.flac",
                                 "RECYCLER/01.mp3", "notes/readme.txt"});
-    const CliResult r = runCli({QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("json"), dir.path()});
+    const test::CliRun r = test::RunCli({QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("json"), dir.path()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QJsonArray albums = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("albums")).toArray();
+    const QJsonArray albums = QJsonDocument::fromJson(r.out).object().value(QStringLiteral("albums")).toArray();
     QStringList paths;
     for (const QJsonValue& album : albums) {
         const QJsonObject cells = album.toObject().value(QStringLiteral("cells")).toObject();
@@ -48,9 +29,9 @@ TEST(CliScan, PrintsOneRowPerAlbumInAnalysisOrder)
                                   dir.path() + QStringLiteral("/b - 2001 - B")}));
     EXPECT_EQ(albums.first().toObject().value(QStringLiteral("row")).toInt(), 1);
 
-    const CliResult text = runCli({QStringLiteral("scan"), dir.path()});
+    const test::CliRun text = test::RunCli({QStringLiteral("scan"), dir.path()});
     EXPECT_EQ(text.exitCode, 0);
-    const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(text.out).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5); // header, rule, three albums
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ERRORS")));
     EXPECT_TRUE(lines[0].contains(QStringLiteral(" | # ")));
@@ -77,7 +58,7 @@ TEST(CliScan, FailuresGiveTheirExitStatusAndAMessage)
         {"no audio", {QStringLiteral("scan"), dir.path()}, 4, "Поддерживаемые типы файлов не обнаружены!"},
     };
     for (const Case& c : cases) {
-        const CliResult r = runCli(c.args);
+        const test::CliRun r = test::RunCli(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << c.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << c.name;

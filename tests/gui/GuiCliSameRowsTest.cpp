@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "Corpus.h"
 #include "TfmScaner.h"
 
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,12 +21,10 @@ TEST(GuiAndCli, ScanTheSameFolderIntoTheSameRows)
     QTemporaryDir dir;
     const QString settings = dir.path() + QStringLiteral("/Settings.ini");
 
-    QProcess cli;
-    cli.start(QStringLiteral(KELVARO_CLI_PATH),
-              {QStringLiteral("scan"), QStringLiteral("--settings"), settings, QStringLiteral("--format"), QStringLiteral("json"), folder});
-    ASSERT_TRUE(cli.waitForFinished(120000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    const QJsonArray albums = QJsonDocument::fromJson(cli.readAllStandardOutput()).object().value(QStringLiteral("albums")).toArray();
+    const test::CliRun cli = test::RunCli(
+        {QStringLiteral("scan"), QStringLiteral("--settings"), settings, QStringLiteral("--format"), QStringLiteral("json"), folder});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+    const QJsonArray albums = QJsonDocument::fromJson(cli.out).object().value(QStringLiteral("albums")).toArray();
 
     TfmScaner window(LaunchOptions{settings, QString()});
     window.findChild<QLineEdit*>(QStringLiteral("edStartFolder"))->setText(folder);

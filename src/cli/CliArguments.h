@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelvaro::cli {
+
+// The options the commands share and the names that follow them.
+struct CliArguments {
+    QString settingsFile;
+    QString format;
+    QString outputFile;
+    bool progress = false;
+    QStringList names; // folders or files
+};
+
+// What one command accepts: whether it takes --output and --progress, its formats (the first is
+// the default) and what its names are called in the error text ("folder", "file").
+struct CommandSyntax {
+    QString command;
+    QStringList formats;
+    QString nameKind;
+    bool output = false;
+    bool progress = false;
+};
+
+// Returns an error text, empty when the arguments fit the syntax.
+QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, CliArguments& out);
+
+} // namespace kelvaro::cli
