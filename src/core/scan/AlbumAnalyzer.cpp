@@ -180,20 +180,23 @@ void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
         if (!t.BitrateType.isEmpty())
             album.bitrateTypes.add(t.BitrateType);
 
+        // A present value joins its set; a missing one counts against the tags when its box is
+        // checked and the file is expected to carry that tag group.
+        auto gather = [](SortedTextList& list, const QString& value, bool required, bool expected, bool& tagsOk) {
+            if (!value.isEmpty())
+                list.add(value);
+            else if (required && expected)
+                tagsOk = false;
+        };
+
         // v1 tags are not expected on images and lossless files: their v1 columns come from the
         // sheet or stay empty.
         const bool v1Expected = !album.imageMode && !album.lossless;
-        auto gather1 = [&](SortedTextList& list, const QString& value, bool required) {
-            if (!value.isEmpty())
-                list.add(value);
-            else if (required && v1Expected)
-                album.tags1Ok = false;
-        };
-        gather1(album.artists1, t.Artist1, options.chbArt_v1);
-        gather1(album.albums1, t.Album1, options.chbAlb_v1);
-        gather1(album.years1, t.Year1, options.chbYear_v1);
-        gather1(album.comments1, t.Comment1, options.chbComment_v1);
-        gather1(album.genres1, t.Genre1, false);
+        gather(album.artists1, t.Artist1, options.chbArt_v1, v1Expected, album.tags1Ok);
+        gather(album.albums1, t.Album1, options.chbAlb_v1, v1Expected, album.tags1Ok);
+        gather(album.years1, t.Year1, options.chbYear_v1, v1Expected, album.tags1Ok);
+        gather(album.comments1, t.Comment1, options.chbComment_v1, v1Expected, album.tags1Ok);
+        gather(album.genres1, t.Genre1, false, v1Expected, album.tags1Ok);
         if (options.chbGenre1 && v1Expected && (t.Genre1.isEmpty() || IsPlaceholderGenre(t.Genre1)))
             album.tags1Ok = false;
         if (options.chbNumber_v1 && v1Expected && t.Track1 == 0)
@@ -201,18 +204,12 @@ void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
 
         // WAV files carry no tags at all.
         const bool v2Expected = t.Codec != WavMedia;
-        auto gather2 = [&](SortedTextList& list, const QString& value, bool required) {
-            if (!value.isEmpty())
-                list.add(value);
-            else if (required && v2Expected)
-                album.tags2Ok = false;
-        };
-        gather2(album.artists2, t.Artist2, options.chbArt_v2);
-        gather2(album.albums2, t.Album2, options.chbAlb_v2);
-        gather2(album.years2, t.Year2, options.chbYear_v2);
-        gather2(album.genres2, t.Genre2, options.chbGenre2);
-        gather2(album.comments2, t.Comment2, options.chbComment_v2);
-        gather2(album.urls2, t.Url2, options.chbUrl_v2);
+        gather(album.artists2, t.Artist2, options.chbArt_v2, v2Expected, album.tags2Ok);
+        gather(album.albums2, t.Album2, options.chbAlb_v2, v2Expected, album.tags2Ok);
+        gather(album.years2, t.Year2, options.chbYear_v2, v2Expected, album.tags2Ok);
+        gather(album.genres2, t.Genre2, options.chbGenre2, v2Expected, album.tags2Ok);
+        gather(album.comments2, t.Comment2, options.chbComment_v2, v2Expected, album.tags2Ok);
+        gather(album.urls2, t.Url2, options.chbUrl_v2, v2Expected, album.tags2Ok);
         if (options.chbNumber_v2 && v2Expected && !album.imageMode && t.Track2.isEmpty())
             album.tags2Ok = false;
         album.lastGenre2 = t.Genre2;
