@@ -281,10 +281,10 @@ make_track() {
 # fully tagged tracks named "NN - Title". The numbers come from the list,
 # so leaving one out makes a gap.
 make_album() {
-    local format=$1 dir=$2 artist=$3 year=$4 album=$5 genre=$6 spec
+    local format=$1 dir=$2 artist=$3 year=$4 album=$5 genre=$6 entry
     shift 6
-    for spec in "$@"; do
-        local nn=${spec%%|*} title=${spec#*|}
+    for entry in "$@"; do
+        local nn=${entry%%|*} title=${entry#*|}
         make_track "$format" "$dir" "$nn - $title" "$((10#$nn))" \
             "title=$title" "artist=$artist" "album=$album" "year=$year" \
             "track=$((10#$nn))" "genre=$genre"
