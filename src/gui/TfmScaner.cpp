@@ -232,6 +232,7 @@ void TfmScaner::RunScan()
 {
     if (isScanning())
         return;
+    m_driver.clearStop();
     setEnabled(false);
     m_status->showSearching();
     m_status->move(geometry().center() - m_status->rect().center());

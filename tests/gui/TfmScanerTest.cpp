@@ -195,17 +195,26 @@ TEST_F(TfmScanerTest, DroppedFileScansItsFolder)
     EXPECT_EQ(w->LastFolder(), w->StartFolder());
 }
 
-TEST_F(TfmScanerTest, ClosingTheProgressWindowStopsAndFreesTheMainWindow)
+TEST_F(TfmScanerTest, SpaceInTheProgressWindowDuringTheSearchEndsWithoutRowsOrMessage)
 {
-    test::makeTree(music, {"A/01.mp3"});
+    test::makeTree(music, {"A/01.mp3", "B/01.mp3"});
     auto w = makeWindow();
     child<QLineEdit>(*w, "edStartFolder")->setText(music);
+    test::MessageCatcher message;
     w->RunScan();
     ASSERT_FALSE(w->isEnabled());
+    // The worker has not looked at a single entry yet when Space arrives.
     QTest::keyClick(&w->statusWindow(), Qt::Key_Space);
     EXPECT_FALSE(w->statusWindow().isVisible());
     EXPECT_TRUE(w->isEnabled());
     ASSERT_TRUE(waitForScan(*w));
+    EXPECT_EQ(w->AlbumCount(), 0);
+    EXPECT_EQ(message.count, 0);
+
+    // The next scan is not stopped by the old Stop.
+    w->RunScan();
+    ASSERT_TRUE(waitForScan(*w));
+    EXPECT_EQ(w->AlbumCount(), 2);
 }
 
 TEST_F(TfmScanerTest, ColumnsAreFoundByKeyAfterAMove)

@@ -22,7 +22,6 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
 {
     // Rows name their albums by full path, whatever form the start folder was given in.
     const QString startFolder = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
-    m_stop.store(false);
     Q_EMIT searchStarted();
 
     SortedTextList albums;

@@ -25,6 +25,10 @@ public:
 
     Outcome RunScan(const QString& startFolder, const ScanOptions& options);
 
+    // A scan starts with the stop flag as its caller left it: the caller clears it on its own
+    // thread before the scan begins, so a Stop pressed right after the start is never lost to a
+    // worker thread that has not run yet.
+    void clearStop() { m_stop.store(false); }
     void requestStop() { m_stop.store(true); }
     bool stopRequested() const { return m_stop.load(); }
     const AudioMasks& audioMasks() const { return m_masks; }

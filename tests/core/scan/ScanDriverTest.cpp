@@ -116,8 +116,10 @@ TEST(ScanDriver, StopBetweenAlbumsKeepsTheRowsWritten)
     });
     EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Stopped);
     EXPECT_EQ(rows, 1);
-    // The next scan starts with the flag cleared.
+    // A Stop stays until the caller clears it for the next scan.
     QObject::disconnect(&driver, &ScanDriver::albumAnalysed, nullptr, nullptr);
+    EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Stopped);
+    driver.clearStop();
     EXPECT_EQ(driver.RunScan(dir.path(), ScanOptions()), ScanDriver::Outcome::Completed);
 }
 
