@@ -1,5 +1,6 @@
 #include "TfmScaner.h"
 
+#include "FrozenColumns.h"
 #include "GridModel.h"
 #include "SettingsPages.h"
 #include "TfmStatus.h"
@@ -56,6 +57,8 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     ui->Grid->verticalHeader()->hide();
     ui->Grid->horizontalHeader()->setDefaultSectionSize(80);
     ui->Grid->horizontalHeader()->setMinimumHeight(18);
+    // ERRORS and "#" stay in view while the other columns scroll sideways.
+    new FrozenColumns(ui->Grid, 2); // owned by the grid
 
     // The progress window is a window of its own, not a child: the main window is disabled
     // during a scan, and a disabled parent would disable its Stop button too.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -291,6 +292,34 @@ TEST_F(TfmScanerTest, ColumnBoxesHideColumnsThatStillReceiveValues)
     w->btRunScanClick();
     ASSERT_TRUE(waitForScan(*w));
     EXPECT_EQ(w->model().cell(0, ColumnKey::Path).text, music + QStringLiteral("/A"));
+}
+
+TEST_F(TfmScanerTest, ErrorsAndCheckColumnsStayWhileTheRestScrolls)
+{
+    auto w = makeWindow();
+    w->show();
+    auto* grid = child<QTableView>(*w, "Grid");
+    auto* fixed = child<QTableView>(*w, "GridFixed");
+    QList<AlbumRowUpdate> rows(200);
+    w->model().appendAlbums(rows);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_FALSE(fixed->isColumnHidden(0));
+    EXPECT_FALSE(fixed->isColumnHidden(1));
+    EXPECT_TRUE(fixed->isColumnHidden(2));
+    EXPECT_EQ(fixed->width(), grid->columnWidth(0) + grid->columnWidth(1));
+
+    grid->setColumnWidth(0, 140);
+    EXPECT_EQ(fixed->columnWidth(0), 140);
+    EXPECT_EQ(fixed->width(), 140 + grid->columnWidth(1));
+
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    EXPECT_EQ(fixed->x(), grid->frameWidth());
+    grid->verticalScrollBar()->setValue(50);
+    EXPECT_EQ(fixed->verticalScrollBar()->value(), 50);
+    fixed->verticalScrollBar()->setValue(20);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 20);
 }
 
 TEST_F(TfmScanerTest, ErrorsHeaderTurnsRedAndBoldWithCodes)
