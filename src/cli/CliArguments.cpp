@@ -1,5 +1,10 @@
 #include "CliArguments.h"
 
+#include "io/IniFile.h"
+#include "settings/SettingsLocation.h"
+
+#include <QCoreApplication>
+
 namespace kelvaro::cli {
 
 QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, CliArguments& out)
@@ -38,6 +43,12 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
     if (!syntax.formats.contains(out.format))
         return QStringLiteral("unknown format \"%1\"").arg(out.format);
     return {};
+}
+
+MainSettings SettingsOf(const CliArguments& arguments)
+{
+    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
+    return MainSettings::Load(ini);
 }
 
 } // namespace kelvaro::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/MainSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +28,9 @@ struct CommandSyntax {
 
 // Returns an error text, empty when the arguments fit the syntax.
 QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, CliArguments& out);
+
+// The options of the settings file the arguments name, or of the one the program uses by default;
+// a missing file gives the defaults. The CLI only reads it, never creates or writes it.
+MainSettings SettingsOf(const CliArguments& arguments);
 
 } // namespace kelvaro::cli

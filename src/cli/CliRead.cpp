@@ -4,14 +4,10 @@
 #include "CliOutput.h"
 #include "CliUsage.h"
 
-#include "io/IniFile.h"
 #include "scan/AudioMasks.h"
 #include "scan/TrackInfo.h"
 #include "scan/TrackReader.h"
-#include "settings/MainSettings.h"
-#include "settings/SettingsLocation.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,8 +116,7 @@ int RunReadCommand(const QStringList& args)
     if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
 
-    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
-    const bool extModeInfo = MainSettings::Load(ini).scan.chbExtModeInfo;
+    const bool extModeInfo = SettingsOf(arguments).scan.chbExtModeInfo;
 
     const AudioMasks masks;
     TrackReader reader;

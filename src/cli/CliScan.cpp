@@ -6,16 +6,12 @@
 #include "CliRowOutput.h"
 #include "CliUsage.h"
 
-#include "io/IniFile.h"
 #include "scan/AlbumAnalyzer.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
-#include "settings/MainSettings.h"
-#include "settings/SettingsLocation.h"
 #include "table/AlbumTableModel.h"
 #include "io/Paths.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -36,8 +32,7 @@ int RunScanCommand(const QStringList& args)
         }
     }
 
-    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
-    const MainSettings settings = MainSettings::Load(ini);
+    const MainSettings settings = SettingsOf(arguments);
     const ScanOptions& options = settings.scan;
 
     SystemVolumeQuery volumes;

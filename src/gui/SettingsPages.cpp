@@ -12,37 +12,6 @@ namespace kelvaro {
 
 namespace {
 
-// The check boxes the analysis reads; each carries the name of its ScanOptions member.
-struct OptionBox {
-    QCheckBox* Ui::SettingsPages::*box;
-    bool ScanOptions::*option;
-};
-
-#define KELVARO_OPTION_BOX(name) OptionBox{&Ui::SettingsPages::name, &ScanOptions::name}
-const OptionBox OptionBoxes[] = {
-    KELVARO_OPTION_BOX(chbAutoMaskPath), KELVARO_OPTION_BOX(chbTimeLeadZero), KELVARO_OPTION_BOX(chbVBRView),
-    KELVARO_OPTION_BOX(chbHighlightBitr), KELVARO_OPTION_BOX(chbExtModeInfo), KELVARO_OPTION_BOX(chbTracksPropusk),
-    KELVARO_OPTION_BOX(chbGetNamesToComments), KELVARO_OPTION_BOX(chbSizeA),
-
-    KELVARO_OPTION_BOX(chbDirName), KELVARO_OPTION_BOX(chbFileName), KELVARO_OPTION_BOX(chbImgNameInCue),
-    KELVARO_OPTION_BOX(cbTrkLeadZero),
-
-    KELVARO_OPTION_BOX(chbArt_v1), KELVARO_OPTION_BOX(chbAlb_v1), KELVARO_OPTION_BOX(chbYear_v1),
-    KELVARO_OPTION_BOX(chbNumber_v1), KELVARO_OPTION_BOX(chbTitle_v1), KELVARO_OPTION_BOX(chbGenre1),
-    KELVARO_OPTION_BOX(chbComment_v1),
-    KELVARO_OPTION_BOX(chbArt_v2), KELVARO_OPTION_BOX(chbAlb_v2), KELVARO_OPTION_BOX(chbYear_v2),
-    KELVARO_OPTION_BOX(chbNumber_v2), KELVARO_OPTION_BOX(chbTitle_v2), KELVARO_OPTION_BOX(chbGenre2),
-    KELVARO_OPTION_BOX(chbComment_v2), KELVARO_OPTION_BOX(chbUrl_v2),
-
-    KELVARO_OPTION_BOX(chbMix_Art_1), KELVARO_OPTION_BOX(chbMix_Alb_1), KELVARO_OPTION_BOX(chbMix_Year_1),
-    KELVARO_OPTION_BOX(chbMix_Genre_1), KELVARO_OPTION_BOX(chbMix_Comm_1),
-    KELVARO_OPTION_BOX(chbMix_Art_2), KELVARO_OPTION_BOX(chbMix_Alb_2), KELVARO_OPTION_BOX(chbMix_Year_2),
-    KELVARO_OPTION_BOX(chbMix_Genre_2), KELVARO_OPTION_BOX(chbMix_Comm_2), KELVARO_OPTION_BOX(chbMix_Url_2),
-    KELVARO_OPTION_BOX(chbMix_Mode), KELVARO_OPTION_BOX(chbMix_Codec), KELVARO_OPTION_BOX(chbMix_Media),
-    KELVARO_OPTION_BOX(chbMix_Bitrate),
-};
-#undef KELVARO_OPTION_BOX
-
 // The item index of a radio group: the place of its checked button in the group's layout,
 // -1 when none is checked.
 int RadioIndex(const QGroupBox& group)
@@ -145,8 +114,8 @@ void SettingsPages::FillEmptyBitrateValue()
 
 void SettingsPages::ReadScanOptions(ScanOptions& options) const
 {
-    for (const OptionBox& box : OptionBoxes)
-        options.*box.option = (ui.get()->*box.box)->isChecked();
+    for (const OptionBox& box : OptionBoxes())
+        options.*box.option = findChild<QCheckBox*>(QString::fromLatin1(box.objectName))->isChecked();
 
     // The generator gets the mask shown and the whole list; it builds its path mask list from
     // the items, so an add or delete takes effect with the next scan.

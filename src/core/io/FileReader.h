@@ -67,4 +67,10 @@ private:
     qint64 m_size = 0;
 };
 
+// Fields of a header already read into a buffer, where a field the buffer does not reach counts
+// as 0 (a short header leaves the fields it lacks at 0).
+inline quint8 U8OrZero(QByteArrayView data, qsizetype offset) { return FileReader::u8(data, offset).value_or(0); }
+inline quint16 U16leOrZero(QByteArrayView data, qsizetype offset) { return FileReader::u16le(data, offset).value_or(0); }
+inline quint32 U32leOrZero(QByteArrayView data, qsizetype offset) { return FileReader::u32le(data, offset).value_or(0); }
+
 } // namespace kelvaro

@@ -140,11 +140,6 @@ qint32 be32(QByteArrayView block, qsizetype pos)
     return qint32(FileReader::u32be(block, pos).value_or(0));
 }
 
-quint8 byteAt(QByteArrayView block, qsizetype pos)
-{
-    return FileReader::u8(block, pos).value_or(0);
-}
-
 // The Xing header sits where the side information of the frame ends, which depends on the
 // version and on mono; VBRI is looked for at the same place, though Fraunhofer's encoder puts
 // it 36 bytes in whatever the mode, so a VBRI in an MPEG 1 mono stream is not found. "Info", the
@@ -164,14 +159,14 @@ VbrHeaderInfo findVbrHeader(QByteArrayView block, const MpegFrameHeader& frame)
         vbr.Id = QByteArrayLiteral("Xing");
         vbr.Frames = be32(block, at + 8);
         vbr.Bytes = be32(block, at + 12);
-        vbr.Scale = byteAt(block, at + 119);
+        vbr.Scale = U8OrZero(block, at + 119);
         const qsizetype vendorAt = at + 120;
         if (vendorAt < block.size())
             vbr.VendorText = block.sliced(vendorAt, std::min<qsizetype>(8, block.size() - vendorAt)).toByteArray();
     } else if (bytesAre(block, at, "VBRI")) {
         vbr.Found = true;
         vbr.Id = QByteArrayLiteral("VBRI");
-        vbr.Scale = byteAt(block, at + 9);
+        vbr.Scale = U8OrZero(block, at + 9);
         vbr.Bytes = be32(block, at + 10);
         vbr.Frames = be32(block, at + 14);
     }

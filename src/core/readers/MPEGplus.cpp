@@ -42,19 +42,14 @@ constexpr int MaxNumberBytes = 8;
 constexpr qint64 MaxPayloadRead = 64;
 constexpr quint8 StreamHeaderVersion = 8;
 
-quint8 byteAt(QByteArrayView bytes, qsizetype at)
-{
-    return FileReader::u8(bytes, at).value_or(0);
-}
-
 quint8 fixedStreamVersion(const QByteArray& header)
 {
-    const quint32 marker = FileReader::u32le(header, 0).value_or(0);
+    const quint32 marker = U32leOrZero(header, 0);
     if (marker == Version7Marker)
         return 7;
     if (marker == Version71Marker)
         return 71;
-    switch ((byteAt(header, 1) >> 1) & 0x0F) {
+    switch ((U8OrZero(header, 1) >> 1) & 0x0F) {
     case 3:
         return 4;
     case 7:
@@ -85,7 +80,7 @@ std::optional<quint64> readNumber(QByteArrayView bytes, qsizetype& at)
 {
     quint64 value = 0;
     for (int i = 0; i < MaxNumberBytes && at < bytes.size(); ++i) {
-        const quint8 b = byteAt(bytes, at++);
+        const quint8 b = U8OrZero(bytes, at++);
         value = value << 7 | (b & 0x7F);
         if (!(b & 0x80))
             return value;
@@ -100,8 +95,8 @@ QString encoderInfoText(QByteArrayView payload)
 {
     if (payload.size() < 4)
         return {};
-    const unsigned minor = byteAt(payload, 2);
-    return QString::asprintf("%u.%u.%u %s", unsigned(byteAt(payload, 1)), minor, unsigned(byteAt(payload, 3)),
+    const unsigned minor = U8OrZero(payload, 2);
+    return QString::asprintf("%u.%u.%u %s", unsigned(U8OrZero(payload, 1)), minor, unsigned(U8OrZero(payload, 3)),
                              minor % 2 == 0 ? "Release" : "Beta");
 }
 
@@ -163,14 +158,14 @@ bool TMPEGplus::readFixedHeader(const QByteArray& header)
     const quint8 version = fixedStreamVersion(header);
     if (version == 0)
         return false;
-    const quint32 w0 = FileReader::u32le(header, 0).value_or(0);
-    const quint32 w1 = FileReader::u32le(header, 4).value_or(0);
-    const quint8 b10 = byteAt(header, 10);
+    const quint32 w0 = U32leOrZero(header, 0);
+    const quint32 w1 = U32leOrZero(header, 4);
+    const quint8 b10 = U8OrZero(header, 10);
     const bool version7 = version == 7 || version == 71;
 
     FStreamVersion = version;
     FSampleRate = SampleRates[b10 & 3];
-    const bool jointStereo = version7 ? (byteAt(header, 11) & 0x40) != 0 : (byteAt(header, 2) & 0x7F) != 0;
+    const bool jointStereo = version7 ? (U8OrZero(header, 11) & 0x40) != 0 : (U8OrZero(header, 2) & 0x7F) != 0;
     FChannelModeId = jointStereo ? ModeJointStereo : ModeStereo;
     FFrameCount = version == 4 ? w1 >> 16 : w1;
     FSamples = qint64(FFrameCount) * SamplesPerFrame;
@@ -179,7 +174,7 @@ bool TMPEGplus::readFixedHeader(const QByteArray& header)
     // bytes already belong to the audio.
     if (version7) {
         FProfileId = ProfileIds[b10 >> 4];
-        FEncoderText = fixedEncoderText(byteAt(header, 27));
+        FEncoderText = fixedEncoderText(U8OrZero(header, 27));
     }
     return true;
 }
@@ -221,17 +216,17 @@ bool TMPEGplus::readPackets(const FileReader& file, qint64 at)
 // its top 4 bits and the mid/side flag in bit 3.
 bool TMPEGplus::readStreamHeader(const QByteArray& payload)
 {
-    if (byteAt(payload, 4) != StreamHeaderVersion)
+    if (U8OrZero(payload, 4) != StreamHeaderVersion)
         return false;
     qsizetype at = 5;
     const std::optional<quint64> samples = readNumber(payload, at);
     const std::optional<quint64> silence = samples ? readNumber(payload, at) : std::nullopt;
     if (!silence || at + 2 > payload.size())
         return false;
-    const quint8 rateIndex = byteAt(payload, at) >> 5;
+    const quint8 rateIndex = U8OrZero(payload, at) >> 5;
     if (rateIndex >= std::size(SampleRates))
         return false;
-    const quint8 channelByte = byteAt(payload, at + 1);
+    const quint8 channelByte = U8OrZero(payload, at + 1);
     const int channels = (channelByte >> 4) + 1;
 
     FStreamVersion = StreamHeaderVersion;

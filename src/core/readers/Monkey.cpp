@@ -32,16 +32,6 @@ constexpr qint64 ID3v1Size = 128;
 
 const char* const CompressionNames[] = {"Unknown", "Fast", "Normal", "High", "Extra High", "Insane", "BrainDead"};
 
-quint16 u16(const QByteArray& bytes, qsizetype at)
-{
-    return FileReader::u16le(bytes, at).value_or(0);
-}
-
-quint32 u32(const QByteArray& bytes, qsizetype at)
-{
-    return FileReader::u32le(bytes, at).value_or(0);
-}
-
 // Old encoders grew the number of blocks in a frame twice; the old header does not store it.
 // Encoders from 3.80 on used the larger frames already at "Extra High".
 quint32 oldBlocksPerFrame(quint16 version, qint32 compressionLevel)
@@ -119,7 +109,7 @@ bool TMonkey::Load(const QString& path)
     const QByteArray marker = file.read(start, MarkerSize);
     if (marker.size() != MarkerSize || !marker.startsWith("MAC "))
         return false;
-    FVersion = u16(marker, 4);
+    FVersion = U16leOrZero(marker, 4);
     FVersionText = QString::number(FVersion / 1000.0, 'f', 2);
 
     const bool headerRead = FVersion < FirstNewLayoutVersion ? readOldHeader(file, start) : readNewHeader(file, start);
@@ -142,17 +132,17 @@ bool TMonkey::readOldHeader(const FileReader& file, qint64 start)
     const QByteArray header = file.read(start, OldHeaderSize);
     if (header.size() != OldHeaderSize)
         return false;
-    FCompressionLevel = u16(header, 6);
-    FFormatFlags = u16(header, 8);
-    FChannels = u16(header, 10);
-    FSampleRate = qint32(u32(header, 12));
+    FCompressionLevel = U16leOrZero(header, 6);
+    FFormatFlags = U16leOrZero(header, 8);
+    FChannels = U16leOrZero(header, 10);
+    FSampleRate = qint32(U32leOrZero(header, 12));
     // 24 bits win when a header claims both.
     FBitsPerSample = (FFormatFlags & Flag24Bit) ? 24 : (FFormatFlags & Flag8Bit) ? 8 : 16;
     if (FFormatFlags & FlagPeakLevel) {
-        FPeakLevel = u32(header, 32);
+        FPeakLevel = U32leOrZero(header, 32);
         FPeakLevelRatio = FPeakLevel / std::ldexp(1.0, FBitsPerSample) / 2 * 100;
     }
-    FSamples = samplesOf(oldBlocksPerFrame(FVersion, FCompressionLevel), u32(header, 24), u32(header, 28));
+    FSamples = samplesOf(oldBlocksPerFrame(FVersion, FCompressionLevel), U32leOrZero(header, 24), U32leOrZero(header, 28));
     return true;
 }
 
@@ -162,20 +152,20 @@ bool TMonkey::readNewHeader(const FileReader& file, qint64 start)
     if (descriptor.size() != DescriptorSize)
         return false;
     // The header follows the descriptor however long the descriptor says it is.
-    const qint64 headerAt = start + u32(descriptor, 8);
-    const qint64 wanted = std::min<qint64>(u32(descriptor, 12), NewHeaderSize);
+    const qint64 headerAt = start + U32leOrZero(descriptor, 8);
+    const qint64 wanted = std::min<qint64>(U32leOrZero(descriptor, 12), NewHeaderSize);
     QByteArray header = file.read(headerAt, wanted);
     if (header.size() != wanted)
         return false;
     // Fields beyond a shorter header stay 0.
     header.append(QByteArray(NewHeaderSize - header.size(), '\0'));
 
-    FCompressionLevel = u16(header, 0);
-    FFormatFlags = u16(header, 2);
-    FBitsPerSample = u16(header, 16);
-    FChannels = u16(header, 18);
-    FSampleRate = qint32(u32(header, 20));
-    FSamples = samplesOf(u32(header, 4), u32(header, 12), u32(header, 8));
+    FCompressionLevel = U16leOrZero(header, 0);
+    FFormatFlags = U16leOrZero(header, 2);
+    FBitsPerSample = U16leOrZero(header, 16);
+    FChannels = U16leOrZero(header, 18);
+    FSampleRate = qint32(U32leOrZero(header, 20));
+    FSamples = samplesOf(U32leOrZero(header, 4), U32leOrZero(header, 12), U32leOrZero(header, 8));
     return true;
 }
 

@@ -44,21 +44,6 @@ constexpr quint16 V3FlagCorrection = 0x80;
 constexpr quint16 V3FlagHybrid = 0x400;
 constexpr quint16 V3FlagExtraHigh = 0x8000;
 
-quint8 u8(QByteArrayView bytes, qsizetype at)
-{
-    return FileReader::u8(bytes, at).value_or(0);
-}
-
-quint16 u16(QByteArrayView bytes, qsizetype at)
-{
-    return FileReader::u16le(bytes, at).value_or(0);
-}
-
-quint32 u32(QByteArrayView bytes, qsizetype at)
-{
-    return FileReader::u32le(bytes, at).value_or(0);
-}
-
 const char* speedText(quint8 configByte)
 {
     switch (configByte) {
@@ -139,16 +124,16 @@ void TWAVPackfile::readVersion4(const FileReader& file)
     const QByteArray header = file.read(0, BlockHeaderSize);
     if (header.size() != BlockHeaderSize)
         return;
-    const quint32 flags = u32(header, 24);
+    const quint32 flags = U32leOrZero(header, 24);
     const quint32 rateIndex = (flags >> SampleRateShift) & SampleRateMask;
-    const quint32 totalSamples = u32(header, 12);
+    const quint32 totalSamples = U32leOrZero(header, 12);
 
     FValid = true;
-    FVersion = u16(header, 8) >> 8;
+    FVersion = U16leOrZero(header, 8) >> 8;
     FChannels = (flags & FlagMono) ? 1 : 2;
     FBitsPerSample = 8 * int((flags & FlagBytesPerSample) + 1);
     FSamples = totalSamples == UnknownSamples ? 0 : totalSamples;
-    FBlockSamples = u32(header, 20);
+    FBlockSamples = U32leOrZero(header, 20);
     FSampleRate = rateIndex < std::size(BlockSampleRates) ? BlockSampleRates[rateIndex] : DefaultSampleRate;
     FEncoderText = (flags & FlagHybrid) ? QStringLiteral("hybrid lossy") : QStringLiteral("lossless");
     FDuration = double(FSamples) / FSampleRate;
@@ -159,7 +144,7 @@ void TWAVPackfile::readVersion4(const FileReader& file)
     block.append(QByteArray(ConfigSearchSize - block.size(), '\0'));
     for (qsizetype p = 0; p + 2 < block.size(); ++p) {
         if (block[p] == ConfigBlockId && block[p + 1] == ConfigBlockWords) {
-            FEncoderText += QLatin1String(speedText(u8(block, p + 2)));
+            FEncoderText += QLatin1String(speedText(U8OrZero(block, p + 2)));
             break;
         }
     }
@@ -177,7 +162,7 @@ void TWAVPackfile::readRiff(const FileReader& file)
         if (chunk.size() != ChunkHeaderSize)
             return;
         const QByteArrayView id(chunk.constData(), 4);
-        const quint32 size = u32(chunk, 4);
+        const quint32 size = U32leOrZero(chunk, 4);
         const qint64 dataAt = at + ChunkHeaderSize;
         if (size == 0)
             return;
@@ -189,11 +174,11 @@ void TWAVPackfile::readRiff(const FileReader& file)
                 return;
             FValid = true;
             formatRead = true;
-            FFormatTag = u16(format, 0);
-            FChannels = u16(format, 2);
-            FSampleRate = qint32(u32(format, 4));
-            FBitsPerSample = u16(format, 14);
-            FBitrate = u32(format, 8) / 125.0;
+            FFormatTag = U16leOrZero(format, 0);
+            FChannels = U16leOrZero(format, 2);
+            FSampleRate = qint32(U32leOrZero(format, 4));
+            FBitsPerSample = U16leOrZero(format, 14);
+            FBitrate = U32leOrZero(format, 8) / 125.0;
             at = dataAt + size;
         } else {
             if (id == "data" && formatRead)
@@ -208,15 +193,15 @@ void TWAVPackfile::readVersion3Header(const FileReader& file, qint64 at)
     const QByteArray header = file.read(at, Version3HeaderSize);
     if (header.size() != Version3HeaderSize || !header.startsWith("wvpk"))
         return;
-    const quint16 flags = u16(header, 12);
-    FVersion = u16(header, 8);
+    const quint16 flags = U16leOrZero(header, 12);
+    FVersion = U16leOrZero(header, 8);
     FChannels = 2 - (flags & V3FlagMono);
-    FSamples = u32(header, 16);
-    FEncoderText = version3ModeText(u16(header, 10), flags);
+    FSamples = U32leOrZero(header, 16);
+    FEncoderText = version3ModeText(U16leOrZero(header, 10), flags);
     if (FSampleRate <= 0)
         FSampleRate = DefaultSampleRate;
     FDuration = double(FSamples) / FSampleRate;
-    setBitrate(FFileSize - FAPETagSize - u32(header, 4));
+    setBitrate(FFileSize - FAPETagSize - U32leOrZero(header, 4));
 }
 
 void TWAVPackfile::setBitrate(qint64 streamBytes)

@@ -30,8 +30,6 @@ public:
     // worker thread that has not run yet.
     void clearStop() { m_stop.store(false); }
     void requestStop() { m_stop.store(true); }
-    bool stopRequested() const { return m_stop.load(); }
-    const AudioMasks& audioMasks() const { return m_masks; }
 
 Q_SIGNALS:
     void searchStarted();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace kelvaro {
 
 // Every option the album analysis reads, as one value taken when a scan or rescan starts. The
@@ -79,5 +81,15 @@ struct ScanOptions {
     // The bitrate threshold in kbit/s: the digits of edBitrValue, 128 when empty.
     int bitrateThreshold() const;
 };
+
+// Every option check box the analysis reads: its control name, where Settings.ini keeps it
+// (no key for a box that is not stored) and the member it sets.
+struct OptionBox {
+    const char* objectName;
+    const char* section;
+    const char* key;
+    bool ScanOptions::*option;
+};
+std::span<const OptionBox> OptionBoxes();
 
 } // namespace kelvaro

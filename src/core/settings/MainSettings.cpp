@@ -6,57 +6,6 @@ namespace kelvaro {
 
 namespace {
 
-struct BoolKey {
-    const char* section;
-    const char* key;
-    bool ScanOptions::*option;
-};
-
-// The check boxes the analysis reads and their keys.
-const BoolKey boolKeys[] = {
-    {"Names", "CheckForDirsName", &ScanOptions::chbDirName},
-    {"Names", "CheckForTRacksName", &ScanOptions::chbFileName},
-    {"Names", "CheckForImgNameInCue", &ScanOptions::chbImgNameInCue},
-    {"Names", "LeadZero", &ScanOptions::cbTrkLeadZero},
-    {"ControlTags", "Art1", &ScanOptions::chbArt_v1},
-    {"ControlTags", "Alb1", &ScanOptions::chbAlb_v1},
-    {"ControlTags", "Year1", &ScanOptions::chbYear_v1},
-    {"ControlTags", "Number1", &ScanOptions::chbNumber_v1},
-    {"ControlTags", "Title1", &ScanOptions::chbTitle_v1},
-    {"ControlTags", "Genre1", &ScanOptions::chbGenre1},
-    {"ControlTags", "Comment1", &ScanOptions::chbComment_v1},
-    {"ControlTags", "Art2", &ScanOptions::chbArt_v2},
-    {"ControlTags", "Alb2", &ScanOptions::chbAlb_v2},
-    {"ControlTags", "Year2", &ScanOptions::chbYear_v2},
-    {"ControlTags", "Number2", &ScanOptions::chbNumber_v2},
-    {"ControlTags", "Title2", &ScanOptions::chbTitle_v2},
-    {"ControlTags", "Genre2", &ScanOptions::chbGenre2},
-    {"ControlTags", "Comment2", &ScanOptions::chbComment_v2},
-    {"ControlTags", "Url", &ScanOptions::chbUrl_v2},
-    {"Scaner", "AutoMask", &ScanOptions::chbAutoMaskPath},
-    {"Scaner", "OnlyVBR", &ScanOptions::chbVBRView},
-    {"Scaner", "HighlightBitr", &ScanOptions::chbHighlightBitr},
-    {"Scaner", "ExtModeInfo", &ScanOptions::chbExtModeInfo},
-    {"Scaner", "LostTracksControl", &ScanOptions::chbTracksPropusk},
-    {"Scaner", "TrackNamesToComments", &ScanOptions::chbGetNamesToComments},
-    {"Scaner", "FullAlbumSize", &ScanOptions::chbSizeA},
-    {"Scaner", "Mix_In_Art_1", &ScanOptions::chbMix_Art_1},
-    {"Scaner", "Mix_In_Alb_1", &ScanOptions::chbMix_Alb_1},
-    {"Scaner", "Mix_In_Year_1", &ScanOptions::chbMix_Year_1},
-    {"Scaner", "Mix_In_Genre_1", &ScanOptions::chbMix_Genre_1},
-    {"Scaner", "Mix_In_Comm_1", &ScanOptions::chbMix_Comm_1},
-    {"Scaner", "Mix_In_Art_2", &ScanOptions::chbMix_Art_2},
-    {"Scaner", "Mix_In_Alb_2", &ScanOptions::chbMix_Alb_2},
-    {"Scaner", "Mix_In_Year_2", &ScanOptions::chbMix_Year_2},
-    {"Scaner", "Mix_In_Genre_2", &ScanOptions::chbMix_Genre_2},
-    {"Scaner", "Mix_In_Comm_2", &ScanOptions::chbMix_Comm_2},
-    {"Scaner", "Mix_In_Url_2", &ScanOptions::chbMix_Url_2},
-    {"Scaner", "Mix_In_Mode", &ScanOptions::chbMix_Mode},
-    {"Scaner", "Mix_In_Codec", &ScanOptions::chbMix_Codec},
-    {"Scaner", "Mix_In_Media", &ScanOptions::chbMix_Media},
-    {"Scaner", "Mix_In_Bitrate", &ScanOptions::chbMix_Bitrate},
-};
-
 QString latin(const char* text)
 {
     return QString::fromLatin1(text);
@@ -102,8 +51,10 @@ MainSettings MainSettings::Load(const IniFile& ini)
             s.columns.*box.flag = ini.readBool(QStringLiteral("GridColsVisible"), QString::fromLatin1(box.settingsKey),
                                                defaults.*box.flag);
     }
-    for (const BoolKey& b : boolKeys)
-        s.scan.*b.option = ini.readBool(latin(b.section), latin(b.key), s.scan.*b.option);
+    for (const OptionBox& box : OptionBoxes()) {
+        if (box.key)
+            s.scan.*box.option = ini.readBool(latin(box.section), latin(box.key), s.scan.*box.option);
+    }
 
     const QString scaner = QStringLiteral("Scaner");
     ScanOptions& o = s.scan;

@@ -56,7 +56,6 @@ public:
 
     // The ERRORS header is drawn in red and bold while any album row has error codes.
     void UpdateErrorsHeader();
-    bool errorsHeaderAlert() const { return m_errorsAlert; }
 
 private:
     static void apply(AlbumRow& row, const AlbumRowUpdate& update);
