@@ -29,8 +29,7 @@ CellShade shade(bool yellow)
 
 QString withoutExtension(const QString& fileName)
 {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot < 0 ? fileName : fileName.left(dot);
+    return fileName.chopped(FileExtension(fileName).size());
 }
 
 } // namespace
