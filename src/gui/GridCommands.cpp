@@ -237,6 +237,7 @@ void GridCommands::openValueEditor(const QModelIndex& cell)
     if (!m_valueEditor) {
         m_valueEditor = new TfmValue(m_window);
         connect(m_valueEditor, &TfmValue::valueAccepted, this, &GridCommands::writeValue);
+        Q_EMIT valueEditorCreated(m_valueEditor);
     }
     const bool albumRow = cell.row() < albumCount();
     m_valueEditor->showCell(albumRow ? m_model->cell(cell.row(), ColumnKey::Path).text : QString(),
