@@ -79,6 +79,7 @@ MainSettings MainSettings::Load(const IniFile& ini)
     o.cbbAlbNameMasks = selectedMask(s.folderMasks, s.folderMaskItem);
     o.cbbTrkNameMasks = selectedMask(s.trackMasks, s.trackMaskItem);
     o.cbImageNameMasks = selectedMask(s.imageMasks, s.imageMaskItem);
+    s.cddb = CddbSettings::Load(ini);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/ColumnKeys.h"
+#include "settings/CddbSettings.h"
 #include "scan/ScanOptions.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct MainSettings {
     // The items of the four mask lists and the selected item of each (-1: none).
     QStringList generatorMasks, folderMasks, trackMasks, imageMasks;
     int generatorMaskItem = 0, folderMaskItem = 0, trackMaskItem = 0, imageMaskItem = 0;
+    CddbSettings cddb;
 
     static MainSettings Load(const IniFile& ini);
 };

@@ -52,3 +52,19 @@ TEST(MainSettings, StoredOptionsAndMaskListsAreRead)
     EXPECT_EQ(s.scan.cbbTrkNameMasks, QString());
     EXPECT_FALSE(s.columns.chbPath);
 }
+
+TEST(MainSettings, CddbServerAndHelloAddress)
+{
+    EXPECT_EQ(load({}).cddb.serverUrl(), QStringLiteral("http://gnudb.gnudb.org:80"));
+    EXPECT_EQ(load({}).cddb.email, QStringLiteral("kelvaro@localhost"));
+    const CddbSettings stored = load("[CDDB]\r\nServer= cddb.example.org \r\nPort=8880\r\nEmail=me@example.org\r\n").cddb;
+    EXPECT_EQ(stored.serverUrl(), QStringLiteral("http://cddb.example.org:8880"));
+    EXPECT_EQ(stored.email, QStringLiteral("me@example.org"));
+    // A port outside 1..65535 or an empty host keeps the default.
+    EXPECT_EQ(load("[CDDB]\r\nServer=\r\nPort=70000\r\n").cddb.serverUrl(), QStringLiteral("http://gnudb.gnudb.org:80"));
+
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("Settings.ini")));
+    stored.Save(ini);
+    EXPECT_EQ(CddbSettings::Load(ini), stored);
+}
