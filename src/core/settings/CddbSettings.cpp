@@ -1,33 +1,16 @@
 #include "settings/CddbSettings.h"
 
-#include "io/IniFile.h"
-
 namespace kelvaro {
 
-namespace {
-
-const QString Section = QStringLiteral("CDDB");
-
-} // namespace
-
-CddbSettings CddbSettings::Load(const IniFile& ini)
+void CddbSettings::Normalize()
 {
-    CddbSettings s;
-    s.host = ini.readString(Section, QStringLiteral("Server"), s.host).trimmed();
-    const int port = ini.readInt(Section, QStringLiteral("Port"), s.port);
-    if (port > 0 && port <= 65535)
-        s.port = port;
-    s.email = ini.readString(Section, QStringLiteral("Email"), s.email).trimmed();
-    if (s.host.isEmpty())
-        s.host = CddbSettings().host;
-    return s;
-}
-
-void CddbSettings::Save(IniFile& ini) const
-{
-    ini.writeString(Section, QStringLiteral("Server"), host);
-    ini.writeInt(Section, QStringLiteral("Port"), port);
-    ini.writeString(Section, QStringLiteral("Email"), email);
+    const CddbSettings defaults;
+    host = host.trimmed();
+    email = email.trimmed();
+    if (host.isEmpty())
+        host = defaults.host;
+    if (port <= 0 || port > 65535)
+        port = defaults.port;
 }
 
 QString CddbSettings::serverUrl() const
