@@ -145,6 +145,23 @@ void SettingsPages::chooseProgram(QLineEdit* field)
         field->setText(chosen);
 }
 
+CddbSettings SettingsPages::ReadCddbSettings() const
+{
+    CddbSettings cddb;
+    if (const QString host = ui->edCddbServer->text().trimmed(); !host.isEmpty())
+        cddb.host = host;
+    cddb.port = ui->edCddbPort->value();
+    cddb.email = ui->edCddbEmail->text().trimmed();
+    return cddb;
+}
+
+void SettingsPages::ShowCddbSettings(const CddbSettings& cddb)
+{
+    ui->edCddbServer->setText(cddb.host);
+    ui->edCddbPort->setValue(cddb.port);
+    ui->edCddbEmail->setText(cddb.email);
+}
+
 void SettingsPages::FillEmptyBitrateValue()
 {
     if (ui->edBitrValue->text().isEmpty())
@@ -183,6 +200,7 @@ void SettingsPages::LoadSettings(const MainSettings& settings)
     ui->chbPlayCue->setChecked(settings.playCueFile);
     ui->edExtPlayer->setText(settings.extPlayerPath);
     ui->edExtEditor->setText(settings.extEditorPath);
+    ShowCddbSettings(settings.cddb);
 
     LoadMaskList(*ui->cbGetAlbFromPath, settings.generatorMasks, settings.generatorMaskItem);
     LoadMaskList(*ui->cbbAlbNameMasks, settings.folderMasks, settings.folderMaskItem);
@@ -207,6 +225,7 @@ void SettingsPages::SaveSettings(MainSettings& settings) const
     settings.playCueFile = ui->chbPlayCue->isChecked();
     settings.extPlayerPath = ui->edExtPlayer->text();
     settings.extEditorPath = ui->edExtEditor->text();
+    settings.cddb = ReadCddbSettings();
 
     settings.generatorMasks = Items(*ui->cbGetAlbFromPath);
     settings.folderMasks = Items(*ui->cbbAlbNameMasks);

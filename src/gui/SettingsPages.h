@@ -32,6 +32,10 @@ public:
 
     // Every option of the pages into `options`; the top panel's fields are the window's.
     void ReadScanOptions(ScanOptions& options) const;
+    // The CDDB server and hello address of the "Дополнительно" page; the Audio CD window reads
+    // them when it opens.
+    CddbSettings ReadCddbSettings() const;
+    void ShowCddbSettings(const CddbSettings& cddb);
     // An empty threshold counts as 128, and a scan shows that in the field.
     void FillEmptyBitrateValue();
 

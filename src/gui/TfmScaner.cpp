@@ -3,6 +3,7 @@
 #include "FrozenColumns.h"
 #include "GridModel.h"
 #include "SettingsPages.h"
+#include "TfmAddAudioCD.h"
 #include "TfmStatus.h"
 #include "ui_SettingsPages.h"
 #include "ui_TfmScaner.h"
@@ -80,6 +81,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(ui->btRunScan, &QPushButton::clicked, this, &TfmScaner::btRunScanClick);
     connect(ui->btOpenStartFolder, &QToolButton::clicked, this, &TfmScaner::btOpenStartFolderClick);
     connect(ui->btSettings, &QToolButton::clicked, ui->pnlSettings, &QWidget::setVisible);
+    connect(ui->btnAddCd, &QToolButton::clicked, this, &TfmScaner::btnAddCdClick);
     connect(ui->Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfmScaner::updateCurrentAlbum);
     connect(ui->btOpenInExplorer, &QToolButton::clicked, this, &TfmScaner::btOpenInExplorerClick);
     connect(ui->btPlayAlbum, &QToolButton::clicked, this, &TfmScaner::btPlayAlbumClick);
@@ -321,6 +323,48 @@ void TfmScaner::closeEvent(QCloseEvent* event)
         m_thread->wait();
     }
     QMainWindow::closeEvent(event);
+}
+
+// ---- Audio CD -------------------------------------------------------------------------------
+
+TfmAddAudioCD* TfmScaner::AudioCdWindow() const
+{
+    return m_audioCd;
+}
+
+void TfmScaner::btnAddCdClick()
+{
+    if (isScanning())
+        return;
+    if (!m_audioCd) {
+        AudioCdContext context;
+        context.model = m_model;
+        context.addedDiscs = &m_addedDiscs;
+        context.options = [this] { return CurrentScanOptions(); };
+        context.playerPath = [this] { return ui->pageSettings->controls().edExtPlayer->text(); };
+        context.cddb = ui->pageSettings->ReadCddbSettings();
+        // A window of its own (not a child), so that it stays on screen while this one is hidden.
+        m_audioCd = new TfmAddAudioCD(context);
+        m_audioCd->setAttribute(Qt::WA_DeleteOnClose);
+        m_audioCd->move(geometry().center() - m_audioCd->rect().center());
+        connect(m_audioCd, &TfmAddAudioCD::discAdded, this, &TfmScaner::audioCdAdded);
+        connect(m_audioCd, &QObject::destroyed, this, &TfmScaner::audioCdClosed);
+    }
+    m_audioCd->show();
+    m_audioCd->raise();
+    hide();
+}
+
+void TfmScaner::audioCdAdded()
+{
+    m_statusPanels[0]->setText(QString::number(AlbumCount()));
+}
+
+void TfmScaner::audioCdClosed()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfmScaner::ReportBrokenMask(const QString& mask, const QString& message, int offset)

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -23,6 +24,7 @@ class TfmScaner;
 namespace kelvaro {
 
 class AlbumTableModel;
+class TfmAddAudioCD;
 class TfmStatus;
 
 // How the program was started: an optional settings file and the folder given on the command
@@ -58,11 +60,15 @@ public:
     // The options in force now, read from the option controls.
     ScanOptions CurrentScanOptions() const;
     QString SettingsPath() const { return m_settingsPath; }
+    // The Audio CD window while it is open.
+    TfmAddAudioCD* AudioCdWindow() const;
 
 public Q_SLOTS:
     void FormActivate();
     void btRunScanClick();
     void btOpenStartFolderClick();
+    // Opens the Audio CD window and hides this one until it closes.
+    void btnAddCdClick();
     void RunScan();
     // A path dropped on the window: its folder (or the folder itself) is scanned at once.
     void DropPath(const QString& path);
@@ -114,6 +120,8 @@ private:
     int visibleGridRows() const;
     void finishScan();
     void statusWindowClosed();
+    void audioCdAdded();
+    void audioCdClosed();
 
     std::unique_ptr<Ui::TfmScaner> ui;
     AlbumTableModel* m_model = nullptr;
@@ -140,6 +148,9 @@ private:
     bool m_scanOnStartDone = false;
     bool m_brokenMaskReported = false; // this scan has had its broken-mask message
     QString m_brokenMaskMessage;      // waiting for the end of the scan
+
+    QPointer<TfmAddAudioCD> m_audioCd;
+    int m_addedDiscs = 0; // discs added through the Audio CD window during this run
 
     std::array<int, ColumnCount> m_columnIndex{};
     QStringList m_columnOrder;

@@ -71,9 +71,13 @@ int Tcddbinfo::MatchCount()
 
 QString Tcddbinfo::Read(int matchIndex)
 {
-    const QString match = m_matches.value(matchIndex);
-    if (match.isEmpty())
+    if (matchIndex < 0 || matchIndex >= m_matches.size())
         return QCoreApplication::translate("Tcddbinfo", "Нет совпадения с номером %1").arg(matchIndex + 1);
+    return ReadMatch(m_matches[matchIndex]);
+}
+
+QString Tcddbinfo::ReadMatch(const QString& match)
+{
     // "category discid title"
     const QStringList parts = match.split(u' ');
     m_category = parts.value(0);

@@ -42,6 +42,8 @@ public:
     QString GetMatch(int index) const { return m_matches.value(index); }
     // Reads the entry of a match of the last query; an index outside the matches reads nothing.
     QString Read(int matchIndex);
+    // Reads the entry of a match text ("category discid title") kept from any earlier query.
+    QString ReadMatch(const QString& match);
     // The last reply as an xmcd entry.
     TCDDBAlbum GetAlbum() const { return ParseXmcd(m_lines); }
 
