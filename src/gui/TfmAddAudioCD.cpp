@@ -178,6 +178,7 @@ void TfmAddAudioCD::ClearWindow()
     m_discTime.clear();
     m_discSize.clear();
     m_toc = DiscToc();
+    ui->SB->setToolTip(QString());
     ui->lbResults->clear();
     m_trackLines.clear();
 }

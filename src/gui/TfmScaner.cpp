@@ -104,6 +104,11 @@ TfmScaner::~TfmScaner()
         m_driver.requestStop();
         m_thread->wait();
     }
+    // The Audio CD window is a window of its own that writes into this window's table.
+    if (m_audioCd) {
+        disconnect(m_audioCd, nullptr, this, nullptr);
+        delete m_audioCd;
+    }
     SaveMainSettings();
 }
 

@@ -113,6 +113,9 @@ TEST_F(TfmAddAudioCDTest, ImageOfTwelveTracksFillsTheGridAndTheStatusBar)
     EXPECT_EQ(cell(w, 1, 1), QStringLiteral("Track 01"));
     EXPECT_EQ(cell(w, 12, 1), QStringLiteral("Track 12"));
     EXPECT_EQ(cell(w, 12, 2), QStringLiteral("1:05"));
+    // The status bar's hint names the disc ids the lookups use.
+    EXPECT_TRUE(child<QStatusBar>(w, "SB")->toolTip().startsWith(QStringLiteral("CDDB: ")));
+    EXPECT_TRUE(child<QStatusBar>(w, "SB")->toolTip().contains(QStringLiteral("\nMusicBrainz: ")));
     EXPECT_EQ(panels(w), (QStringList{QStringLiteral("Треков: 12"), QStringLiteral("Время диска: 0:13:00"),
                                       QStringLiteral("Размер: 131,2"), QStringLiteral(" Добавлено позиций: ")}));
     // The results timer runs from the start and finds nothing before a search.
