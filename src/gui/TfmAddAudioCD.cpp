@@ -9,6 +9,7 @@
 #include "table/AlbumTableModel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -216,9 +217,11 @@ void TfmAddAudioCD::ReadDisc(const DiscToc& toc)
 bool TfmAddAudioCD::request(const std::function<QString()>& call)
 {
     setEnabled(false);
+    m_requesting = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString error = call();
     QApplication::restoreOverrideCursor();
+    m_requesting = false;
     setEnabled(true);
     if (error.isEmpty())
         return true;
@@ -271,6 +274,16 @@ void TfmAddAudioCD::ShowMatch()
     // Titles replace the track names; numbers, times and the row count stay as read from the disc.
     for (int i = 0; i < album.TrackTitles.size() && i + 2 < ui->CDDAGrid->rowCount(); ++i)
         ui->CDDAGrid->setItem(i + 1, 1, new QTableWidgetItem(album.TrackTitles[i]));
+}
+
+void TfmAddAudioCD::closeEvent(QCloseEvent* event)
+{
+    // The request's event loop runs inside this window's code; the window stays until it returns.
+    if (m_requesting) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // ---- Table and player -----------------------------------------------------------------------

@@ -64,6 +64,9 @@ Q_SIGNALS:
     // A disc row was added to the main table.
     void discAdded();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void EnumerateDrives();
     void cbDrivesActivated(int index);
@@ -87,6 +90,7 @@ private:
     QStringList m_trackLines;
     std::optional<QString> m_lastRead; // the source whose disc is shown; "" when none is ready
     int m_previousDrive = -1;
+    bool m_requesting = false; // a CDDB request waits in its own event loop
 };
 
 } // namespace kelvaro
