@@ -271,6 +271,18 @@ TEST_F(ShellIntegrationTest, AlbumFolderAndHelpAreOpenedByTheDesktop)
     EXPECT_EQ(HelpFilePath(dir.path()), dir.filePath(QStringLiteral("Help/Index.html")));
 }
 
+TEST_F(ShellIntegrationTest, BuiltProgramFindsAHelpPageThatExplainsEveryColumnAndCode)
+{
+    const QString help = HelpFilePath(QFileInfo(QStringLiteral(KELVARO_GUI_PATH)).absolutePath());
+    ASSERT_TRUE(QFileInfo(help).isFile()) << help.toStdString();
+    const QString page = QString::fromUtf8(test::readFile(help)).toHtmlEscaped();
+    for (const QString& key : DefaultColumnOrder())
+        EXPECT_TRUE(page.contains(key.toHtmlEscaped())) << key.toStdString();
+    for (const char* code : {"G", "F", "T", "V1", "V2", "M", "N", "B", "E", "C"})
+        EXPECT_TRUE(page.contains(QStringLiteral("&lt;td&gt;%1&lt;/td&gt;").arg(QLatin1String(code)))) << code;
+    EXPECT_TRUE(page.contains(QStringLiteral("kelvaro-cli scan")));
+}
+
 TEST_F(ShellIntegrationTest, ProgramChooserListsFoldersAndExecutablesOnly)
 {
     test::makeTree(dir.path(), {"sub/", "notes.txt"});
