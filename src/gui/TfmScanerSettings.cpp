@@ -16,6 +16,7 @@ void TfmScaner::LoadMainSettings()
     m_lastFolder = s.lastScanPath;
     setupColumns(s.columnOrder, s.columns);
     applyColumnWidths(s.columnWidths);
+    ui->chbRightPanel->setChecked(s.rightPanel);
     ui->pnlSettings->setVisible(s.visibleSettings);
     ui->btSettings->setChecked(s.visibleSettings);
     resize(s.width, s.height);
@@ -30,6 +31,7 @@ bool TfmScaner::SaveMainSettings()
     s.columnOrder = m_columnOrder;
     s.columns = columnVisibility();
     ui->pageSettings->SaveSettings(s);
+    s.rightPanel = ui->chbRightPanel->isChecked();
     s.visibleSettings = ui->pnlSettings->isVisibleTo(this);
     s.lastScanPath = m_lastFolder;
     s.columnWidths = columnWidths();

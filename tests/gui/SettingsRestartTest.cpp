@@ -66,6 +66,9 @@ TEST_F(SettingsRestartTest, FirstStartShowsTheDefaults)
     EXPECT_EQ(items(child<QComboBox>(*w, "cbbTrkNameMasks")), QStringList{QStringLiteral("%N - %T")});
     EXPECT_EQ(child<QComboBox>(*w, "cbbTrkNameMasks")->currentText(), QStringLiteral("%N - %T"));
     EXPECT_EQ(child<QTabWidget>(*w, "pageSettings")->currentIndex(), 0);
+    EXPECT_FALSE(child<QWidget>(*w, "RightPanel")->isVisibleTo(w.get()));
+    EXPECT_TRUE(child<QCheckBox>(*w, "cbHints")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "cbTableHints")->isChecked());
 }
 
 TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
@@ -85,6 +88,9 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
         child<QCheckBox>(*w, "chbMode")->click();
         child<QCheckBox>(*w, "chbDirName")->setChecked(false);
         child<QCheckBox>(*w, "chbPlayCue")->setChecked(true);
+        child<QCheckBox>(*w, "chbRightPanel")->click();
+        child<QCheckBox>(*w, "cbHints")->click();
+        child<QCheckBox>(*w, "cbTableHints")->click();
         child<QLineEdit>(*w, "edExtPlayer")->setText(QStringLiteral("/opt/My Player/play"));
         child<QLineEdit>(*w, "edBitrValue")->clear();
         child<QLineEdit>(*w, "edStartFolder")->setText(music);
@@ -115,6 +121,10 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
     EXPECT_TRUE(header(*w)->isSectionHidden(static_cast<int>(ColumnKey::Mode)));
     EXPECT_FALSE(child<QCheckBox>(*w, "chbDirName")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*w, "chbPlayCue")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "chbRightPanel")->isChecked());
+    EXPECT_TRUE(child<QWidget>(*w, "RightPanel")->isVisibleTo(w.get()));
+    EXPECT_FALSE(child<QCheckBox>(*w, "cbHints")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*w, "cbTableHints")->isChecked());
     EXPECT_EQ(child<QLineEdit>(*w, "edExtPlayer")->text(), QStringLiteral("/opt/My Player/play"));
     EXPECT_EQ(child<QLineEdit>(*w, "edBitrValue")->text(), QStringLiteral("128"));
     EXPECT_EQ(w->LastFolder(), music);
