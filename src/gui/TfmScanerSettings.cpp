@@ -35,7 +35,13 @@ bool TfmScaner::SaveMainSettings()
     s.visibleSettings = ui->pnlSettings->isVisibleTo(this);
     s.lastScanPath = m_lastFolder;
     s.columnWidths = columnWidths();
-    return SaveMainSettingsFile(m_settingsPath, s);
+    m_settings = s;
+    // No message box here: this runs at exit and while the session ends, where a box would
+    // block the logout.
+    if (SaveMainSettingsFile(m_settingsPath, s))
+        return true;
+    qWarning("kelvaro: the settings could not be written to %s", qPrintable(m_settingsPath));
+    return false;
 }
 
 void TfmScaner::applyColumnWidths(const QList<int>& widths)
