@@ -196,6 +196,8 @@ void SettingsPages::LoadSettings(const MainSettings& settings)
     for (const OptionBox& box : OptionBoxes())
         findChild<QCheckBox*>(QString::fromLatin1(box.objectName))->setChecked(o.*box.option);
     ui->chbLeadZeroNumber->setChecked(settings.ledZero);
+    ui->cbHints->setChecked(settings.appHintsShow);
+    ui->cbTableHints->setChecked(settings.gridHintsShow);
     ui->chbScanOnStart->setChecked(settings.scanOnStart);
     ui->chbPlayCue->setChecked(settings.playCueFile);
     ui->edExtPlayer->setText(settings.extPlayerPath);
@@ -221,6 +223,8 @@ void SettingsPages::SaveSettings(MainSettings& settings) const
 {
     ReadScanOptions(settings.scan);
     settings.ledZero = ui->chbLeadZeroNumber->isChecked();
+    settings.appHintsShow = ui->cbHints->isChecked();
+    settings.gridHintsShow = ui->cbTableHints->isChecked();
     settings.scanOnStart = ui->chbScanOnStart->isChecked();
     settings.playCueFile = ui->chbPlayCue->isChecked();
     settings.extPlayerPath = ui->edExtPlayer->text();

@@ -26,7 +26,8 @@ QString dataHome()
 
 bool TfmScaner::albumFolderExists()
 {
-    if (!m_currentAlbumPath.isEmpty() && QFileInfo(m_currentAlbumPath).isDir())
+    const QString album = CurrentAlbumPath();
+    if (!album.isEmpty() && QFileInfo(album).isDir())
         return true;
     QMessageBox::warning(this, tr("Внимание!"), tr("Не выбрана или не существует папка с альбомом!"));
     return false;
@@ -35,7 +36,7 @@ bool TfmScaner::albumFolderExists()
 void TfmScaner::btOpenInExplorerClick()
 {
     if (albumFolderExists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_currentAlbumPath));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(CurrentAlbumPath()));
 }
 
 void TfmScaner::btPlayAlbumClick()
@@ -49,7 +50,8 @@ void TfmScaner::btPlayAlbumClick()
     }
     if (!albumFolderExists())
         return;
-    StartProgram(player, PlayerArgument(m_currentAlbumPath, pages.chbPlayCue->isChecked()), m_currentAlbumPath);
+    const QString album = CurrentAlbumPath();
+    StartProgram(player, PlayerArgument(album, pages.chbPlayCue->isChecked()), album);
 }
 
 void TfmScaner::btOpenExtEditorClick()
@@ -61,7 +63,7 @@ void TfmScaner::btOpenExtEditorClick()
         QMessageBox::warning(this, tr("Внимание!"), tr("Редактор тэгов не найден!"));
         return;
     }
-    StartProgram(editor, m_currentAlbumPath, m_currentAlbumPath);
+    StartProgram(editor, CurrentAlbumPath(), CurrentAlbumPath());
 }
 
 void TfmScaner::btHelpClick()
