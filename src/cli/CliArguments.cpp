@@ -27,6 +27,10 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
             error = value(out.outputFile, "a file");
         } else if (a == QLatin1String("--progress") && syntax.progress) {
             out.progress = true;
+        } else if (syntax.valueOptions.contains(a)) {
+            error = value(out.values[a], "a value");
+        } else if (syntax.flagOptions.contains(a)) {
+            out.flags.append(a);
         } else if (a == QLatin1String("--")) {
             out.names.append(args.mid(i + 1));
             break;
@@ -38,7 +42,9 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
         if (!error.isEmpty())
             return error;
     }
-    if (out.names.isEmpty())
+    if (syntax.nameKind.isEmpty() && !out.names.isEmpty())
+        return QStringLiteral("%1 takes no argument \"%2\"").arg(syntax.command, out.names.first());
+    if (!syntax.nameKind.isEmpty() && out.names.isEmpty())
         return QStringLiteral("%1 needs at least one %2").arg(syntax.command, syntax.nameKind);
     if (!syntax.formats.contains(out.format))
         return QStringLiteral("unknown format \"%1\"").arg(out.format);

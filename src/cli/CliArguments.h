@@ -2,6 +2,7 @@
 
 #include "settings/MainSettings.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +15,21 @@ struct CliArguments {
     QString outputFile;
     bool progress = false;
     QStringList names; // folders or files
+    QHash<QString, QString> values; // the command's own options that take a value, by name
+    QStringList flags;              // the command's own options without a value that were given
 };
 
 // What one command accepts: whether it takes --output and --progress, its formats (the first is
-// the default) and what its names are called in the error text ("folder", "file").
+// the default), what its names are called in the error text ("folder", "file"; empty for a
+// command that takes none) and the options of its own.
 struct CommandSyntax {
     QString command;
     QStringList formats;
     QString nameKind;
     bool output = false;
     bool progress = false;
+    QStringList valueOptions; // "--device", ...
+    QStringList flagOptions;  // "--cddb", ...
 };
 
 // Returns an error text, empty when the arguments fit the syntax.

@@ -12,9 +12,15 @@ QString UsageText()
         "      Finds the album folders below each DIR, analyses them in sorted order and prints the rows.\n"
         "  kelvaro-cli read [--settings FILE] [--format json|text] FILE...\n"
         "      Reads each audio FILE as the album analysis does and prints every value gathered.\n"
+        "  kelvaro-cli cd [--settings FILE] [--device DEV | --image FILE] [--cddb] [--server HOST[:PORT]]\n"
+        "                 [--format json|text]\n"
+        "      Reads the audio CD in a drive (the first one by default) or a disc image (.cue, .toc, .nrg)\n"
+        "      and prints its tracks, time, size and disc ids; --cddb also looks it up in the CDDB server\n"
+        "      of the settings file or of --server.\n"
         "  kelvaro-cli --help | --version\n"
         "\n"
-        "Exit status: 0 done, 2 bad usage, 3 start folder missing, 4 no supported files found.\n");
+        "Exit status: 0 done, 2 bad usage, 3 start folder missing, 4 no supported files found,\n"
+        "5 no drive or no audio CD, 6 CDDB server unreachable or answering with an error.\n");
 }
 
 void PrintError(const QString& message)

@@ -10,6 +10,8 @@ enum ExitCode {
     ExitUsage = 2,
     ExitStartFolderMissing = 3,
     ExitNoAudioFiles = 4,
+    ExitNoDisc = 5,
+    ExitCddbFailed = 6,
 };
 
 QString UsageText();

@@ -1,3 +1,4 @@
+#include "CliCd.h"
 #include "CliRead.h"
 #include "CliScan.h"
 #include "CliUsage.h"
@@ -31,5 +32,7 @@ int main(int argc, char** argv)
         return kelvaro::cli::RunScanCommand(args);
     if (command == QLatin1String("read"))
         return kelvaro::cli::RunReadCommand(args);
+    if (command == QLatin1String("cd"))
+        return kelvaro::cli::RunCdCommand(args);
     return kelvaro::cli::UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/ScanOptions.h"
+#include "settings/MainSettings.h"
 
 #include <QTabWidget>
 
@@ -8,6 +9,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class SettingsPages;
@@ -30,13 +32,23 @@ public:
 
     // Every option of the pages into `options`; the top panel's fields are the window's.
     void ReadScanOptions(ScanOptions& options) const;
+    // The CDDB server and hello address of the "Дополнительно" page; the Audio CD window reads
+    // them when it opens.
+    CddbSettings ReadCddbSettings() const;
+    void ShowCddbSettings(const CddbSettings& cddb);
     // An empty threshold counts as 128, and a scan shows that in the field.
     void FillEmptyBitrateValue();
+
+    // The stored options of the pages into their controls, and back. The column boxes of the
+    // "Колонки" page are the window's (they act on its table).
+    void LoadSettings(const MainSettings& settings);
+    void SaveSettings(MainSettings& settings) const;
 
 private:
     void bindMaskButtons(QComboBox* combo, QAbstractButton* add, QAbstractButton* remove);
     void AddMask(QComboBox* combo);
     void DeleteMask(QComboBox* combo);
+    void chooseProgram(QLineEdit* field);
 
     std::unique_ptr<Ui::SettingsPages> ui;
 };

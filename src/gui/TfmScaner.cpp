@@ -6,15 +6,14 @@
 #include "GridPopup.h"
 #include "HintSwitch.h"
 #include "SettingsPages.h"
+#include "TfmAddAudioCD.h"
 #include "TfmStatus.h"
 #include "ui_SettingsPages.h"
 #include "ui_TfmScaner.h"
 
-#include "io/IniFile.h"
-#include "settings/MainSettings.h"
+#include "io/Paths.h"
 #include "settings/SettingsLocation.h"
 #include "table/AlbumTableModel.h"
-#include "io/Paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,15 +80,10 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     // Rescan results come from the worker thread, queued and in row order.
     connect(&m_rescan, &AlbumRescan::rowRead, this, &TfmScaner::rescanRowRead);
 
-    IniFile ini(SettingsFilePath(launch.settingsFile, m_programFolder));
-    ini.createIfMissing();
-    const MainSettings settings = MainSettings::Load(ini);
-    ui->pageSettings->controls().chbScanOnStart->setChecked(settings.scanOnStart);
-    m_lastFolder = settings.lastScanPath;
-    ui->pnlSettings->setVisible(false);
-
+    // The stored options go into the controls first: the hints and the side panel follow them.
+    m_settingsPath = SettingsFilePath(launch.settingsFile, m_programFolder);
+    LoadMainSettings();
     setupStatusPanels();
-    setupColumns(settings.columnOrder, settings.columns);
     setupTableCommands();
     setupSorting();
     setupShortcuts();
@@ -98,8 +92,18 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(ui->btRunScan, &QPushButton::clicked, this, &TfmScaner::btRunScanClick);
     connect(ui->btOpenStartFolder, &QToolButton::clicked, this, &TfmScaner::btOpenStartFolderClick);
     connect(ui->btSettings, &QToolButton::clicked, ui->pnlSettings, &QWidget::setVisible);
+    connect(ui->btnAddCd, &QToolButton::clicked, this, &TfmScaner::btnAddCdClick);
+    connect(ui->btOpenInExplorer, &QToolButton::clicked, this, &TfmScaner::btOpenInExplorerClick);
+    connect(ui->btPlayAlbum, &QToolButton::clicked, this, &TfmScaner::btPlayAlbumClick);
+    connect(ui->btOpenExtEditor, &QToolButton::clicked, this, &TfmScaner::btOpenExtEditorClick);
+    connect(ui->btHelp, &QToolButton::clicked, this, &TfmScaner::btHelpClick);
+    const Ui::SettingsPages& pages = ui->pageSettings->controls();
+    connect(pages.btRegAdd, &QPushButton::clicked, this, &TfmScaner::btRegAddClick);
+    connect(pages.btRegDel, &QPushButton::clicked, this, &TfmScaner::btRegDelClick);
+    // A logout ends the program without closing its window: save while the session asks.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { SaveMainSettings(); });
 
-    resize(790, 563);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -114,6 +118,12 @@ TfmScaner::~TfmScaner()
         m_rescan.requestStop();
         m_rescanThread->wait();
     }
+    // The Audio CD window is a window of its own that writes into this window's table.
+    if (m_audioCd) {
+        disconnect(m_audioCd, nullptr, this, nullptr);
+        delete m_audioCd;
+    }
+    SaveMainSettings();
 }
 
 int TfmScaner::AlbumCount() const
@@ -148,6 +158,10 @@ void TfmScaner::setupShortcuts()
     add(QKeySequence(Qt::Key_F5), &TfmScaner::btRunScanClick);
     add(QKeySequence(Qt::CTRL | Qt::Key_O), &TfmScaner::btOpenStartFolderClick);
     add(QKeySequence(Qt::Key_F2), [this] { ui->btSettings->click(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), &TfmScaner::btOpenInExplorerClick);
+    add(QKeySequence(Qt::CTRL | Qt::Key_P), &TfmScaner::btPlayAlbumClick);
+    add(QKeySequence(Qt::CTRL | Qt::Key_T), &TfmScaner::btOpenExtEditorClick);
+    add(QKeySequence(Qt::Key_F1), &TfmScaner::btHelpClick);
     // The rescan keys work only while the table's popup menu is attached.
     add(QKeySequence(Qt::Key_F6), [this] {
         if (m_popup->isAttached())
@@ -435,6 +449,48 @@ void TfmScaner::closeEvent(QCloseEvent* event)
         m_rescanThread->wait();
     }
     QMainWindow::closeEvent(event);
+}
+
+// ---- Audio CD -------------------------------------------------------------------------------
+
+TfmAddAudioCD* TfmScaner::AudioCdWindow() const
+{
+    return m_audioCd;
+}
+
+void TfmScaner::btnAddCdClick()
+{
+    if (isScanning())
+        return;
+    if (!m_audioCd) {
+        AudioCdContext context;
+        context.model = m_model;
+        context.addedDiscs = &m_addedDiscs;
+        context.options = [this] { return CurrentScanOptions(); };
+        context.playerPath = [this] { return ui->pageSettings->controls().edExtPlayer->text(); };
+        context.cddb = ui->pageSettings->ReadCddbSettings();
+        // A window of its own (not a child), so that it stays on screen while this one is hidden.
+        m_audioCd = new TfmAddAudioCD(context);
+        m_audioCd->setAttribute(Qt::WA_DeleteOnClose);
+        m_audioCd->move(geometry().center() - m_audioCd->rect().center());
+        connect(m_audioCd, &TfmAddAudioCD::discAdded, this, &TfmScaner::audioCdAdded);
+        connect(m_audioCd, &QObject::destroyed, this, &TfmScaner::audioCdClosed);
+    }
+    m_audioCd->show();
+    m_audioCd->raise();
+    hide();
+}
+
+void TfmScaner::audioCdAdded()
+{
+    m_statusPanels[0]->setText(QString::number(AlbumCount()));
+}
+
+void TfmScaner::audioCdClosed()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfmScaner::ReportBrokenMask(const QString& mask, const QString& message, int offset)

@@ -4,10 +4,12 @@
 #include "scan/ColumnKeys.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
+#include "settings/MainSettings.h"
 #include "table/AlbumRescan.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -28,6 +30,7 @@ class FrozenColumns;
 class GridCommands;
 class GridPopup;
 class HintSwitch;
+class TfmAddAudioCD;
 class TfmStatus;
 
 // How the program was started: an optional settings file and the folder given on the command
@@ -68,11 +71,16 @@ public:
     void ApplyColumnVisibility();
     // The options in force now, read from the option controls.
     ScanOptions CurrentScanOptions() const;
+    QString SettingsPath() const { return m_settingsPath; }
+    // The Audio CD window while it is open.
+    TfmAddAudioCD* AudioCdWindow() const;
 
 public Q_SLOTS:
     void FormActivate();
     void btRunScanClick();
     void btOpenStartFolderClick();
+    // Opens the Audio CD window and hides this one until it closes.
+    void btnAddCdClick();
     void RunScan();
     // A path dropped on the window: its folder (or the folder itself) is scanned at once.
     void DropPath(const QString& path);
@@ -83,6 +91,19 @@ public Q_SLOTS:
     // put into the ERRORS hints whatever the option says (F7).
     void RescanSelected();
     void RescanSelectedWithList();
+
+    // Writes every stored option from the controls into Settings.ini: at exit, when the desktop
+    // session ends, and on SIGTERM. False when the file could not be written.
+    bool SaveMainSettings();
+
+    // Shell and external programs; each acts on the current album.
+    void btOpenInExplorerClick();
+    void btPlayAlbumClick();
+    void btOpenExtEditorClick();
+    void btHelpClick();
+    // The file managers' "Scan with QV_Kelvaro" entry, below $XDG_DATA_HOME.
+    void btRegAddClick();
+    void btRegDelClick();
 
 Q_SIGNALS:
     void scanFinished();
@@ -95,6 +116,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void LoadMainSettings();
+    void applyColumnWidths(const QList<int>& widths);
+    QList<int> columnWidths() const;
+    // The current album folder when it exists; otherwise says so and gives nothing.
+    bool albumFolderExists();
     void setupStatusPanels();
     void setupColumns(const QStringList& order, const ColumnVisibility& visibility);
     void setupShortcuts();
@@ -118,6 +144,8 @@ private:
     int visibleGridRows() const;
     void finishScan();
     void statusWindowClosed();
+    void audioCdAdded();
+    void audioCdClosed();
 
     std::unique_ptr<Ui::TfmScaner> ui;
     AlbumTableModel* m_model = nullptr;
@@ -145,12 +173,19 @@ private:
     std::optional<bool> m_namesToCommentsBefore; // the track-list rescan puts it back
 
     QString m_programFolder;
+    QString m_settingsPath;
+    // As last loaded or saved, so that values no control holds (the widths of hidden columns)
+    // go back to the file unchanged.
+    MainSettings m_settings;
     QString m_startFolder;
     QString m_lastFolder;
     QString m_commandLineFolder;
     bool m_scanOnStartDone = false;
     bool m_brokenMaskReported = false; // this scan has had its broken-mask message
     QString m_brokenMaskMessage;      // waiting for the end of the scan
+
+    QPointer<TfmAddAudioCD> m_audioCd;
+    int m_addedDiscs = 0; // discs added through the Audio CD window during this run
 
     std::array<int, ColumnCount> m_columnIndex{};
     QStringList m_columnOrder;
