@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -236,6 +237,28 @@ TEST(CollectAudioFiles, StopsAtOnceAndSurvivesLinkLoops)
     EXPECT_EQ(list.items(), QStringList {"/elsewhere/01.mp3"});
 
     EXPECT_TRUE(collect(dir.filePath(QStringLiteral("missing")), go).isEmpty());
+}
+
+// Every reader of a track reads through the one FileReader it is given, so a file held in
+// memory reads exactly like the same file on disk, through libFLAC and libvorbisfile as well.
+TEST(TrackReader, FileInMemoryReadsLikeTheFileOnDisk)
+{
+    TrackReader reader;
+    int files = 0;
+    QDirIterator it(test::CorpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!AudioMasks().matches(it.fileName()))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        TScanTrackInfo fromDisk;
+        ASSERT_TRUE(reader.ReadTrack(path, true, fromDisk));
+        TScanTrackInfo fromMemory;
+        reader.ReadTrack(FileReader::fromBytes(test::readFile(path)), it.fileName(), true, fromMemory);
+        EXPECT_EQ(fromMemory, fromDisk);
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace
