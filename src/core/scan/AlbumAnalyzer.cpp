@@ -53,6 +53,7 @@ struct AlbumAnalyzer::Album {
     int fileCount = 0;
     double totalDuration = 0;
     qint64 totalSize = 0;
+    quint64 folderSize = 0;
     qint64 bitrateSum = 0;
     int lastTrackNumber = 0;
     QString lastGenre2;
@@ -95,12 +96,14 @@ const QStringList& AlbumAnalyzer::pathMaskList(const QStringList& generatorMasks
 std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
                                                          const StopFlag& stop)
 {
-    if (!QFileInfo(albumPath).isDir())
+    // The folder is listed once; every step below reads that listing.
+    const FolderSnapshot folder = FolderSnapshot::Take(albumPath);
+    if (!folder.exists())
         return std::nullopt;
 
     Album album;
     album.path = albumPath;
-    CollectAudioFiles(albumPath, m_masks, album.files, stop);
+    CollectAudioFiles(folder, m_masks, album.files, stop);
     if (album.files.isEmpty())
         return std::nullopt;
     album.fileCount = album.files.size();
@@ -111,7 +114,7 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
 
     // One audio file beside a CUE sheet is an image of the whole disc.
     if (album.fileCount == 1) {
-        const QStringList sheets = ListFiles(albumPath, QStringLiteral("*.cue"));
+        const QStringList sheets = ListFiles(folder, QStringLiteral("*.cue"));
         if (!sheets.isEmpty()) {
             album.imageMode = true;
             ReadCueSheet(sheets.first(), album.cue);
@@ -123,9 +126,10 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
         }
     }
 
-    album.covers = HasCovers(albumPath);
-    album.log = HasLog(albumPath);
-    album.video = HasVideo(albumPath);
+    album.covers = HasCovers(folder);
+    album.log = HasLog(folder);
+    album.video = HasVideo(folder);
+    album.folderSize = AlbumFolderSize(folder);
 
     if (options.chbDirName) {
         const MaskCheck check = CheckFolderName(albumPath, options.cbbAlbNameMasks);
@@ -254,7 +258,7 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
     fromPath(ColumnKey::AlbumPath, album.generated.Album);
     fromPath(ColumnKey::YearPath, album.generated.Year);
 
-    const qint64 size = options.chbSizeA ? static_cast<qint64>(AlbumFolderSize(album.path)) : album.totalSize;
+    const qint64 size = options.chbSizeA ? static_cast<qint64>(album.folderSize) : album.totalSize;
     row.set(ColumnKey::Size, FormatSizeText(size, options.rgFormatSize, options.cbbRoundSize), CellShade::Normal);
     row.set(ColumnKey::Time, FormatDurationText(album.totalDuration, options.rgFormatTime, options.chbTimeLeadZero),
             CellShade::Normal);

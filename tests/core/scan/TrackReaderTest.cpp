@@ -195,7 +195,7 @@ TEST(TrackReader, ExtensionsCompareInLowerCase)
 
 QStringList collect(const QString& root, const StopFlag& stop, SortedTextList list = {})
 {
-    CollectAudioFiles(root, AudioMasks(), list, stop);
+    CollectAudioFiles(FolderSnapshot::Take(root), AudioMasks(), list, stop);
     QStringList relative;
     for (const QString& file : list.items())
         relative.append(QDir(root).relativeFilePath(file));
@@ -233,7 +233,7 @@ TEST(CollectAudioFiles, StopsAtOnceAndSurvivesLinkLoops)
     const StopFlag stop {true};
     SortedTextList list;
     list.add(QStringLiteral("/elsewhere/01.mp3"));
-    CollectAudioFiles(dir.path(), AudioMasks(), list, stop);
+    CollectAudioFiles(FolderSnapshot::Take(dir.path()), AudioMasks(), list, stop);
     EXPECT_EQ(list.items(), QStringList {"/elsewhere/01.mp3"});
 
     EXPECT_TRUE(collect(dir.filePath(QStringLiteral("missing")), go).isEmpty());
