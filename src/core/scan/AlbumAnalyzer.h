@@ -25,6 +25,10 @@ public:
     // album's files early; the album is still finished with what was collected.
     std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop);
 
+    // The volumes to ask instead of those given at construction, for the albums of one scan (a
+    // cache of them); nullptr goes back to those.
+    void setScanVolumes(const VolumeQuery* volumes) { m_scanVolumes = volumes; }
+
     // Called for every user mask that is not a valid pattern; the album then gets its G, F or T.
     void setBrokenMaskHandler(std::function<void(const MaskError&)> handler) { m_brokenMask = std::move(handler); }
 
@@ -36,6 +40,7 @@ private:
     const QStringList& pathMaskList(const QStringList& generatorMasks);
 
     const VolumeQuery& m_volumes;
+    const VolumeQuery* m_scanVolumes = nullptr;
     AudioMasks m_masks;
     TrackReader m_tracks;
     std::function<void(const MaskError&)> m_brokenMask;

@@ -75,9 +75,13 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     const VolumeInfo info = m_volumes.volumeOf(startFolder);
     const Volume volume{info, VolumeMediaId(info)};
 
+    // The DISC ID of each album is the label of the volume it lies on, asked once per device.
+    const DeviceVolumeCache scanVolumes(m_volumes);
+    m_analyzer.setScanVolumes(&scanVolumes);
     const int jobs = std::min(count, m_jobs > 0 ? m_jobs : QThread::idealThreadCount());
     const bool completed = jobs <= 1 ? analyseInOrder(albums, options, volume)
-                                     : analyseInParallel(albums, options, volume, jobs);
+                                     : analyseInParallel(albums, options, volume, jobs, scanVolumes);
+    m_analyzer.setScanVolumes(nullptr);
     return completed ? Outcome::Completed : Outcome::Stopped;
 }
 
@@ -115,7 +119,7 @@ bool ScanDriver::analyseInOrder(const SortedTextList& albums, const ScanOptions&
 // on in order as they complete. A worker runs at most `window` albums ahead of the last row
 // handed on, so memory stays flat however long one album takes.
 bool ScanDriver::analyseInParallel(const SortedTextList& albums, const ScanOptions& options, const Volume& volume,
-                                   int jobs)
+                                   int jobs, const VolumeQuery& scanVolumes)
 {
     const int count = albums.size();
     const int window = jobs * 4;
@@ -149,6 +153,7 @@ bool ScanDriver::analyseInParallel(const SortedTextList& albums, const ScanOptio
     workers.emplace_back(work, std::ref(m_analyzer));
     for (int k = 1; k < jobs; ++k) {
         analyzers.push_back(std::make_unique<AlbumAnalyzer>(m_volumes));
+        analyzers.back()->setScanVolumes(&scanVolumes);
         reportMasksOf(*analyzers.back());
         workers.emplace_back(work, std::ref(*analyzers.back()));
     }

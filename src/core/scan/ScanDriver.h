@@ -63,7 +63,8 @@ private:
     void deliver(const Analysed& album, int viewed, int count);
     // Both return false when stopped.
     bool analyseInOrder(const SortedTextList& albums, const ScanOptions& options, const Volume& volume);
-    bool analyseInParallel(const SortedTextList& albums, const ScanOptions& options, const Volume& volume, int jobs);
+    bool analyseInParallel(const SortedTextList& albums, const ScanOptions& options, const Volume& volume, int jobs,
+                           const VolumeQuery& scanVolumes);
 
     AlbumAnalyzer& m_analyzer;
     const VolumeQuery& m_volumes;
