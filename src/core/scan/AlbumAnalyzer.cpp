@@ -94,10 +94,10 @@ const QStringList& AlbumAnalyzer::pathMaskList(const QStringList& generatorMasks
 }
 
 std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
-                                                         const StopFlag& stop)
+                                                         const StopFlag& stop, std::optional<FolderSnapshot::Listing> listing)
 {
     // The folder is listed once; every step below reads that listing.
-    const FolderSnapshot folder = FolderSnapshot::Take(albumPath);
+    const FolderSnapshot folder = FolderSnapshot::Take(albumPath, std::move(listing));
     if (!folder.exists())
         return std::nullopt;
 

@@ -22,8 +22,10 @@ public:
 
     // What the album's row becomes under the given options, or nothing when the folder is gone
     // or holds no audio file (nothing is written then). `stop` ends the collection of the
-    // album's files early; the album is still finished with what was collected.
-    std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop);
+    // album's files early; the album is still finished with what was collected. `listing` is the
+    // folder's own listing when the album search has taken it already.
+    std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop,
+                                               std::optional<FolderSnapshot::Listing> listing = std::nullopt);
 
     // The volumes to ask instead of those given at construction, for the albums of one scan (a
     // cache of them); nullptr goes back to those.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFileInfoList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kelvaro {
@@ -22,8 +24,13 @@ public:
         std::unique_ptr<FolderSnapshot> folder; // the listing of a folder entry
     };
 
-    // An empty snapshot when `path` is not a folder.
-    static FolderSnapshot Take(const QString& path);
+    // A folder's own entries, the folders among them not yet listed.
+    using Listing = std::vector<Entry>;
+    static Listing ListingOf(const QFileInfoList& entries);
+
+    // An empty snapshot when `path` is not a folder. `listing` is the folder's own listing when the
+    // album search has taken it already; only the folders below are listed then.
+    static FolderSnapshot Take(const QString& path, std::optional<Listing> listing = std::nullopt);
 
     // False when the path given to Take was no folder.
     bool exists() const { return m_exists; }

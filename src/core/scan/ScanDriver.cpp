@@ -61,7 +61,8 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     Q_EMIT searchStarted();
 
     SortedTextList albums;
-    FindAlbumFolders(startFolder, m_masks, albums, m_stop);
+    AlbumListings listings;
+    FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings);
     if (m_stop.load())
         return Outcome::Stopped;
     if (albums.isEmpty())
@@ -79,19 +80,24 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     const DeviceVolumeCache scanVolumes(m_volumes);
     m_analyzer.setScanVolumes(&scanVolumes);
     const int jobs = std::min(count, m_jobs > 0 ? m_jobs : QThread::idealThreadCount());
-    const bool completed = jobs <= 1 ? analyseInOrder(albums, options, volume)
-                                     : analyseInParallel(albums, options, volume, jobs, scanVolumes);
+    const bool completed = jobs <= 1 ? analyseInOrder(albums, listings, options, volume)
+                                     : analyseInParallel(albums, listings, options, volume, jobs, scanVolumes);
     m_analyzer.setScanVolumes(nullptr);
     return completed ? Outcome::Completed : Outcome::Stopped;
 }
 
-ScanDriver::Analysed ScanDriver::analyse(AlbumAnalyzer& analyzer, const QString& folder, const ScanOptions& options,
-                                         const Volume& volume)
+ScanDriver::Analysed ScanDriver::analyse(AlbumAnalyzer& analyzer, const QString& folder, AlbumListings& listings,
+                                         const ScanOptions& options, const Volume& volume)
 {
+    // Each album's listing is taken by one thread only; the map itself does not change meanwhile.
+    std::optional<FolderSnapshot::Listing> listing;
+    if (const auto found = listings.find(folder); found != listings.end())
+        listing = std::move(found->second);
+
     Analysed album;
     t_brokenMasks = &album.brokenMasks;
     // A folder that vanished since the search still gets its row, UID and check box.
-    album.row = analyzer.AnalyzeAlbum(folder, options, m_stop).value_or(AlbumRowUpdate{});
+    album.row = analyzer.AnalyzeAlbum(folder, options, m_stop, std::move(listing)).value_or(AlbumRowUpdate{});
     t_brokenMasks = nullptr;
     album.row.set(ColumnKey::Uid, MakeUID(volume.id, volume.info.mountRoot, folder));
     album.row.checkBox = false;
@@ -105,12 +111,13 @@ void ScanDriver::deliver(const Analysed& album, int viewed, int count)
     Q_EMIT albumAnalysed(album.row, viewed, Percent(count, viewed));
 }
 
-bool ScanDriver::analyseInOrder(const SortedTextList& albums, const ScanOptions& options, const Volume& volume)
+bool ScanDriver::analyseInOrder(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                                const Volume& volume)
 {
     for (int i = 0; i < albums.size(); ++i) {
         if (m_stop.load())
             return false;
-        deliver(analyse(m_analyzer, albums.at(i), options, volume), i + 1, albums.size());
+        deliver(analyse(m_analyzer, albums.at(i), listings, options, volume), i + 1, albums.size());
     }
     return true;
 }
@@ -118,8 +125,8 @@ bool ScanDriver::analyseInOrder(const SortedTextList& albums, const ScanOptions&
 // Workers take albums in order and leave each row in a ring of slots; this thread hands the rows
 // on in order as they complete. A worker runs at most `window` albums ahead of the last row
 // handed on, so memory stays flat however long one album takes.
-bool ScanDriver::analyseInParallel(const SortedTextList& albums, const ScanOptions& options, const Volume& volume,
-                                   int jobs, const VolumeQuery& scanVolumes)
+bool ScanDriver::analyseInParallel(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                                   const Volume& volume, int jobs, const VolumeQuery& scanVolumes)
 {
     const int count = albums.size();
     const int window = jobs * 4;
@@ -138,7 +145,7 @@ bool ScanDriver::analyseInParallel(const SortedTextList& albums, const ScanOptio
                     return;
                 album = next++;
             }
-            Analysed analysed = analyse(analyzer, albums.at(album), options, volume);
+            Analysed analysed = analyse(analyzer, albums.at(album), listings, options, volume);
             {
                 const std::lock_guard lock(m_wakeLock);
                 slot(album) = std::move(analysed);

@@ -57,14 +57,17 @@ private:
     };
 
     void reportMasksOf(AlbumAnalyzer& analyzer);
-    // The row of album `folder`, with the masks it found broken.
-    Analysed analyse(AlbumAnalyzer& analyzer, const QString& folder, const ScanOptions& options, const Volume& volume);
+    // The row of album `folder`, with the masks it found broken; the album's listing is taken
+    // out of `listings`.
+    Analysed analyse(AlbumAnalyzer& analyzer, const QString& folder, AlbumListings& listings, const ScanOptions& options,
+                     const Volume& volume);
     // Emits what one album gave, in the order a scan on one thread would.
     void deliver(const Analysed& album, int viewed, int count);
     // Both return false when stopped.
-    bool analyseInOrder(const SortedTextList& albums, const ScanOptions& options, const Volume& volume);
-    bool analyseInParallel(const SortedTextList& albums, const ScanOptions& options, const Volume& volume, int jobs,
-                           const VolumeQuery& scanVolumes);
+    bool analyseInOrder(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                        const Volume& volume);
+    bool analyseInParallel(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                           const Volume& volume, int jobs, const VolumeQuery& scanVolumes);
 
     AlbumAnalyzer& m_analyzer;
     const VolumeQuery& m_volumes;
