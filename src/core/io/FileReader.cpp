@@ -48,9 +48,9 @@ qint64 readAt(int fd, char* buffer, qint64 n, qint64 offset)
 
 } // namespace
 
-FileReader::FileReader(const QString& path)
+FileReader::FileReader(const QString& path, qint64 tailSize)
 {
-    open(path);
+    open(path, tailSize);
 }
 
 FileReader::~FileReader()
@@ -79,15 +79,17 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_size = std::exchange(other.m_size, 0);
         m_inMemory = std::exchange(other.m_inMemory, false);
+        m_tailSize = other.m_tailSize;
         m_head = std::exchange(other.m_head, {});
         m_tail = std::exchange(other.m_tail, {});
     }
     return *this;
 }
 
-bool FileReader::open(const QString& path)
+bool FileReader::open(const QString& path, qint64 tailSize)
 {
     close();
+    m_tailSize = qMax<qint64>(0, tailSize);
     // O_NONBLOCK keeps open() from waiting for a writer when the path is a named pipe; such
     // paths are refused right after by the regular-file test.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -140,7 +142,7 @@ const char* FileReader::cached(qint64 offset, qint64 n) const
     // A file no longer than the head has no tail of its own.
     if (m_size <= HeadSize)
         return nullptr;
-    return inRange(m_tail, qMax(headEnd, m_size - TailSize), m_size, offset, n);
+    return inRange(m_tail, qMax(headEnd, m_size - m_tailSize), m_size, offset, n);
 }
 
 QByteArray FileReader::read(qint64 offset, qint64 n) const

@@ -16,8 +16,9 @@ namespace kelvaro {
 // The file is opened once and read with positional reads, so reads neither reopen nor seek and
 // a const FileReader is shared by every reader of a track. Tags and stream headers sit at the
 // start and the end of audio files, so the first read that falls into the file's first HeadSize
-// bytes brings all of them in with one read, and likewise the last TailSize bytes; later reads
-// inside either range are served from memory, reads elsewhere go to the file.
+// bytes brings all of them in with one read, and likewise the last bytes (as many as the opener
+// asks for); later reads inside either range are served from memory, reads elsewhere go to the
+// file.
 //
 // A FileReader may also hold a file's bytes in memory (fromBytes), which reads the same way.
 // The reader is meant for one thread at a time: the cache fills on first use.
@@ -25,11 +26,13 @@ class FileReader
 {
 public:
     static constexpr qint64 HeadSize = 32 * 1024;
-    // The end of an Ogg stream is searched backwards in 64 KiB steps, so the tail covers one.
-    static constexpr qint64 TailSize = 64 * 1024 + 4 * 1024;
+    // The end tags (ID3v1, Lyrics3, APE) and the last frames an MP3 encoder signs.
+    static constexpr qint64 TailSize = 8 * 1024;
+    // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end.
+    static constexpr qint64 OggTailSize = 64 * 1024 + 4 * 1024;
 
     FileReader() = default;
-    explicit FileReader(const QString& path);
+    explicit FileReader(const QString& path, qint64 tailSize = TailSize);
     // An open reader over bytes in memory; it never touches a file.
     static FileReader fromBytes(QByteArray bytes);
     ~FileReader();
@@ -41,7 +44,7 @@ public:
 
     // Opens a regular file read-only (folders, devices and pipes are refused) and closes any
     // file open before. The size is taken once here.
-    bool open(const QString& path);
+    bool open(const QString& path, qint64 tailSize = TailSize);
     void close();
 
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }
@@ -89,6 +92,7 @@ private:
     int m_fd = -1;
     qint64 m_size = 0;
     bool m_inMemory = false;
+    qint64 m_tailSize = TailSize;
     mutable Range m_head;
     mutable Range m_tail;
 };

@@ -76,10 +76,12 @@ bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInf
     info = {};
     // The file is opened once for all its readers. One that exists but cannot be opened (no
     // read permission) still counts, as a track no reader could read.
-    const FileReader file(path);
+    const QString fileName = path.sliced(path.lastIndexOf(u'/') + 1);
+    const bool ogg = FileExtension(fileName).compare(QLatin1String(".ogg"), Qt::CaseInsensitive) == 0;
+    const FileReader file(path, ogg ? FileReader::OggTailSize : FileReader::TailSize);
     if (!file.isOpen() && !QFileInfo(path).isFile())
         return false;
-    ReadTrack(file, path.sliced(path.lastIndexOf(u'/') + 1), extModeInfo, info);
+    ReadTrack(file, fileName, extModeInfo, info);
     return true;
 }
 

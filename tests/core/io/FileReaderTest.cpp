@@ -61,25 +61,27 @@ TEST_F(FileReaderTest, BytesInMemoryReadLikeTheFile)
 TEST_F(FileReaderTest, ReadsAcrossTheCachedRangesGiveTheFileBytes)
 {
     for (const qint64 size : {FileReader::HeadSize - 3, FileReader::HeadSize + 100,
-                              FileReader::HeadSize + FileReader::TailSize + 5000}) {
+                              FileReader::HeadSize + FileReader::OggTailSize + 5000}) {
         QByteArray bytes(qsizetype(size), Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = char((i * 7 + i / 251) & 0xFF);
         const QString big = dir.filePath(QStringLiteral("big%1.bin").arg(size));
         test::writeFile(big, bytes);
-        const FileReader file(big);
-        ASSERT_EQ(file.size(), size);
-        const qint64 head = FileReader::HeadSize;
-        const qint64 tail = size - FileReader::TailSize;
-        const std::pair<qint64, qint64> reads[] = {{0, 10},          {head - 2, 4},    {head - 10, 10}, {tail - 3, 6},
-                                                   {size - 128, 128}, {size - 5, 10},  {tail, 8},       {head + 1, 3},
-                                                   {5, size},         {size / 2, 4096}};
-        for (int round = 0; round < 2; ++round) {
-            for (const auto& [offset, n] : reads) {
-                if (offset < 0)
-                    continue;
-                EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << size << ": " << offset << "," << n;
-                EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << size << ": " << offset;
+        for (const qint64 tailSize : {FileReader::TailSize, FileReader::OggTailSize}) {
+            const FileReader file(big, tailSize);
+            ASSERT_EQ(file.size(), size);
+            const qint64 head = FileReader::HeadSize;
+            const qint64 tail = size - tailSize;
+            const std::pair<qint64, qint64> reads[] = {{0, 10},          {head - 2, 4},    {head - 10, 10}, {tail - 3, 6},
+                                                       {size - 128, 128}, {size - 5, 10},  {tail, 8},       {head + 1, 3},
+                                                       {5, size},         {size / 2, 4096}};
+            for (int round = 0; round < 2; ++round) {
+                for (const auto& [offset, n] : reads) {
+                    if (offset < 0)
+                        continue;
+                    EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << size << "/" << tailSize << ": " << offset << "," << n;
+                    EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << size << ": " << offset;
+                }
             }
         }
     }
