@@ -46,11 +46,13 @@ for copies in "${sizes[@]}"; do
   fi
   stats=$(mktemp)
   start=$(date +%s.%N)
-  /usr/bin/time -f '%M' -o "$stats" "$cli" scan --format json --output /dev/null "$collection"
+  /usr/bin/time -f '%M %U %S' -o "$stats" "$cli" scan --format json --output /dev/null "$collection"
   end=$(date +%s.%N)
-  awk -v f="$files" -v s="$start" -v e="$end" -v kb="$(tail -1 "$stats")" 'BEGIN {
-    t = e - s; printf "%-18s %7d files  %7.2f s  %9.0f files/s  %.1f us/file  peak %.0f MB\n",
-      "kelvaro-cli scan", f, t, (t > 0 ? f / t : 0), t * 1e6 / f, kb / 1024 }'
+  # The processor time beside the wall time: the scan runs on every core, the two others on one.
+  read -r kb user system < <(tail -1 "$stats")
+  awk -v f="$files" -v s="$start" -v e="$end" -v kb="$kb" -v user="$user" -v sys="$system" 'BEGIN {
+    t = e - s; printf "%-18s %7d files  %7.2f s  %9.0f files/s  %.1f us/file  cpu %.2f s  peak %.0f MB\n",
+      "kelvaro-cli scan", f, t, (t > 0 ? f / t : 0), t * 1e6 / f, user + sys, kb / 1024 }'
   rm -f "$stats"
 done
 
