@@ -2,8 +2,6 @@
 
 #include "CliUsage.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
@@ -23,35 +21,103 @@ bool checked(const AlbumRowUpdate& row)
     return row.checkBox.value_or(false);
 }
 
-QJsonObject albumObject(const AlbumRowUpdate& row, int number)
+// A string as QJsonDocument writes it: UTF-8, with '"', '\' and control characters escaped, and a
+// surrogate without its other half written as \uXXXX.
+void appendJsonString(QByteArray& out, QStringView text)
 {
-    QJsonObject cells;
-    QJsonArray yellow;
-    for (int c = 0; c < ColumnCount; ++c) {
-        const auto key = static_cast<ColumnKey>(c);
-        if (key == ColumnKey::Check)
-            cells.insert(ColumnKeyText(key), checked(row));
-        else
-            cells.insert(ColumnKeyText(key), cellText(row, key));
-        const auto& cell = row.at(key);
-        if (cell && cell->shade == CellShade::Yellow)
-            yellow.append(ColumnKeyText(key));
+    static constexpr char hex[] = "0123456789abcdef";
+    auto escapeUnit = [&out](char16_t u) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += hex[(u >> shift) & 0xF];
+    };
+    out += '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            case u'\b': out += "\\b"; break;
+            case u'\f': out += "\\f"; break;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            default:
+                if (u < 0x20)
+                    escapeUnit(u);
+                else
+                    out += char(u);
+            }
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            escapeUnit(u);
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
     }
-    QJsonObject album;
-    album.insert(QStringLiteral("row"), number);
-    album.insert(QStringLiteral("cells"), cells);
-    album.insert(QStringLiteral("yellow"), yellow);
-    album.insert(QStringLiteral("hint"), row.errorsHint.value_or(QString()));
-    return album;
+    out += '"';
 }
 
-// An album object as it stands inside {"albums":[...]}: QJsonDocument indents by four spaces a
-// level, and the albums sit two levels deep.
-QByteArray indentedAlbum(const QJsonObject& album)
+// The cell keys in the order a QJsonObject keeps them, asked of one once.
+const QList<ColumnKey>& jsonCellOrder()
 {
-    QByteArray text = QJsonDocument(album).toJson(QJsonDocument::Indented);
-    text.chop(1); // the document's closing line break
-    return "        " + text.replace("\n", "\n        ");
+    static const QList<ColumnKey> order = [] {
+        QJsonObject object;
+        for (int c = 0; c < ColumnCount; ++c)
+            object.insert(ColumnKeyText(static_cast<ColumnKey>(c)), 0);
+        QList<ColumnKey> keys;
+        for (const QString& text : object.keys())
+            keys.append(*ColumnKeyFromText(text));
+        return keys;
+    }();
+    return order;
+}
+
+// One album of {"albums":[...]} laid out as QJsonDocument indents it (four spaces a level, the
+// albums two levels deep, keys in its order), written directly: building a QJsonObject for every
+// row cost more than reading the row's files.
+QByteArray albumJson(const AlbumRowUpdate& row, int number)
+{
+    QByteArray out;
+    out.reserve(4096);
+    out += "        {\n            \"cells\": {\n";
+    bool first = true;
+    for (const ColumnKey key : jsonCellOrder()) {
+        out += first ? "                " : ",\n                ";
+        first = false;
+        appendJsonString(out, ColumnKeyText(key));
+        out += ": ";
+        if (key == ColumnKey::Check)
+            out += checked(row) ? "true" : "false";
+        else
+            appendJsonString(out, cellText(row, key));
+    }
+    out += "\n            },\n            \"hint\": ";
+    appendJsonString(out, row.errorsHint.value_or(QString()));
+    out += ",\n            \"row\": " + QByteArray::number(number) + ",\n            \"yellow\": [\n";
+    first = true;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto key = static_cast<ColumnKey>(c);
+        const auto& cell = row.at(key);
+        if (!cell || cell->shade != CellShade::Yellow)
+            continue;
+        out += first ? "                " : ",\n                ";
+        first = false;
+        appendJsonString(out, ColumnKeyText(key));
+    }
+    out += first ? "            ]\n        }" : "\n            ]\n        }";
+    return out;
 }
 
 } // namespace
@@ -93,7 +159,7 @@ void AlbumRowWriter::add(const AlbumRowUpdate& row)
         addTextRow(row);
         return;
     }
-    const QByteArray album = indentedAlbum(albumObject(row, m_rows));
+    const QByteArray album = albumJson(row, m_rows);
     write(m_rows == 1 ? "{\n    \"albums\": [\n" + album : ",\n" + album);
 }
 

@@ -16,8 +16,8 @@ namespace kelvaro::cli {
 // wrote it, to standard output or to a file.
 //
 // json: {"albums":[{"row":1,"cells":{"ERRORS":"...","#":false,...},"yellow":["TRACKS",...],
-// "hint":"..."}]} with all 31 keys, laid out as QJsonDocument indents it; every row is written as
-// soon as it is added, so memory stays flat and the first rows show at once.
+// "hint":"..."}]} with all 31 keys, byte for byte as QJsonDocument indents it; every row is written
+// as soon as it is added, so memory stays flat and the first rows show at once.
 // text: the shown columns in display order as a fixed-width table (a header line, a rule, one line
 // per album, line breaks in cells turned into spaces). The widths depend on every row, so only the
 // shown cell texts are kept and the table is written by finish().

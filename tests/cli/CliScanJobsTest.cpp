@@ -55,3 +55,20 @@ TEST(CliScanJobs, ThreadCountMustBeAPositiveNumber)
         EXPECT_TRUE(r.out.isEmpty());
     }
 }
+
+// Rows are written as JSON text directly; names with quotes, backslashes, control characters,
+// Cyrillic and characters beyond the BMP come out exactly as QJsonDocument writes them.
+TEST(CliScanJobs, JsonRowsAreWrittenAsQtWritesThem)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {QString::fromUtf8("Band \"Q\" - 2000 - A\\B/01 - Intro\t\x7f.mp3"),
+                                QString::fromUtf8("Кино - 1988 - Группа крови 🎸/01 - Песня.mp3"),
+                                QString::fromUtf8("x\x01y - 1999 - z/02 - Track.ogg")});
+    const test::CliRun r = test::RunCli({QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("json"), dir.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonDocument document = QJsonDocument::fromJson(r.out);
+    ASSERT_EQ(document.object().value(QStringLiteral("albums")).toArray().size(), 3);
+    EXPECT_EQ(r.out, document.toJson(QJsonDocument::Indented));
+    EXPECT_TRUE(r.out.contains(QByteArray("Band \\\"Q\\\" - 2000 - A\\\\B")));
+    EXPECT_TRUE(r.out.contains(QByteArray("x\\u0001y")));
+}
