@@ -150,14 +150,24 @@ QByteArray FileReader::read(qint64 offset, qint64 n) const
     if (!isOpen() || offset < 0 || n <= 0 || offset >= m_size)
         return {};
     n = qMin(n, m_size - offset);
-    if (const char* bytes = cached(offset, n))
-        return QByteArray(bytes, qsizetype(n));
     QByteArray bytes(qsizetype(n), Qt::Uninitialized);
-    const qint64 got = readAt(m_fd, bytes.data(), n, offset);
-    if (got <= 0)
+    const qint64 got = readInto(offset, bytes.data(), n);
+    if (got == 0)
         return {};
     bytes.truncate(qsizetype(got));
     return bytes;
+}
+
+qint64 FileReader::readInto(qint64 offset, char* buffer, qint64 n) const
+{
+    if (!isOpen() || offset < 0 || n <= 0 || offset >= m_size)
+        return 0;
+    n = qMin(n, m_size - offset);
+    if (const char* bytes = cached(offset, n)) {
+        std::memcpy(buffer, bytes, size_t(n));
+        return n;
+    }
+    return qMax<qint64>(0, readAt(m_fd, buffer, n, offset));
 }
 
 bool FileReader::readExact(qint64 offset, char* buffer, qint64 n) const

@@ -54,6 +54,9 @@ public:
     // Up to n bytes from offset: fewer at the end of the file, empty when the offset lies outside
     // the file, is negative, n is not positive or a read fails.
     QByteArray read(qint64 offset, qint64 n) const;
+    // The same into a buffer of at least n bytes, for the libraries' read callbacks; returns how
+    // many bytes came, 0 where read() gives an empty array.
+    qint64 readInto(qint64 offset, char* buffer, qint64 n) const;
 
     std::optional<quint8> u8(qint64 offset) const;
     std::optional<quint16> u16le(qint64 offset) const;

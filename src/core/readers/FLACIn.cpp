@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace kelvaro {
@@ -43,11 +42,10 @@ FLAC__StreamDecoderReadStatus readCallback(const FLAC__StreamDecoder*, FLAC__byt
                                            void* clientData)
 {
     DecoderSource& s = sourceOf(clientData);
-    const QByteArray got = s.file.read(s.position, qint64(*bytes));
-    std::memcpy(buffer, got.constData(), size_t(got.size()));
-    *bytes = size_t(got.size());
-    s.position += got.size();
-    return got.isEmpty() ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
+    const qint64 got = s.file.readInto(s.position, reinterpret_cast<char*>(buffer), qint64(*bytes));
+    *bytes = size_t(got);
+    s.position += got;
+    return got == 0 ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
 }
 
 FLAC__StreamDecoderSeekStatus seekCallback(const FLAC__StreamDecoder*, FLAC__uint64 offset, void* clientData)

@@ -81,6 +81,9 @@ TEST_F(FileReaderTest, ReadsAcrossTheCachedRangesGiveTheFileBytes)
                         continue;
                     EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << size << "/" << tailSize << ": " << offset << "," << n;
                     EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << size << ": " << offset;
+                    QByteArray into(qsizetype(qMin<qint64>(n, size)), '?');
+                    into.truncate(qsizetype(file.readInto(offset, into.data(), into.size())));
+                    EXPECT_EQ(into, bytes.mid(offset, n)) << size << ": " << offset;
                 }
             }
         }
