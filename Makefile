@@ -1,6 +1,6 @@
 # make run   - install what is missing, build, make the demo collection and open it in Kelvaro
 # make test  - install what is missing, build, run every test (no display needed)
-# make bench - scan a large collection made from the demo albums, beside a read-only baseline;
+# make bench - scan collections made from the demo albums, beside a TagLib scanner and a read-only floor;
 #              then fill, sort and thin out a table of 20,000 album rows
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -14,6 +14,7 @@ struct CliArguments {
     QString format;
     QString outputFile;
     bool progress = false;
+    int jobs = 0; // analysis threads; 0 leaves it to the settings file
     QStringList names; // folders or files
     QHash<QString, QString> values; // the command's own options that take a value, by name
     QStringList flags;              // the command's own options without a value that were given
@@ -30,6 +31,7 @@ struct CommandSyntax {
     bool progress = false;
     QStringList valueOptions; // "--device", ...
     QStringList flagOptions;  // "--cddb", ...
+    bool jobs = false;
 };
 
 // Returns an error text, empty when the arguments fit the syntax.

@@ -1,87 +1,216 @@
 #include "CliRowOutput.h"
 
-#include "table/AlbumTableModel.h"
+#include "CliUsage.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cstdio>
 
 namespace kelvaro::cli {
 
-QByteArray AlbumRowsJson(const AlbumTableModel& model)
+namespace {
+
+QString cellText(const AlbumRowUpdate& row, ColumnKey key)
 {
-    QJsonArray albums;
-    for (int r = 0; r < model.albumCount(); ++r) {
-        const AlbumRow& row = model.albumRow(r);
-        QJsonObject cells;
-        QJsonArray yellow;
-        for (int c = 0; c < ColumnCount; ++c) {
-            const auto key = static_cast<ColumnKey>(c);
-            const AlbumCell& cell = row.cells[static_cast<size_t>(c)];
-            if (key == ColumnKey::Check)
-                cells.insert(ColumnKeyText(key), row.checked);
-            else
-                cells.insert(ColumnKeyText(key), cell.text);
-            if (cell.yellow)
-                yellow.append(ColumnKeyText(key));
-        }
-        QJsonObject album;
-        album.insert(QStringLiteral("row"), r + 1);
-        album.insert(QStringLiteral("cells"), cells);
-        album.insert(QStringLiteral("yellow"), yellow);
-        album.insert(QStringLiteral("hint"), row.cells[static_cast<size_t>(ColumnKey::Errors)].comment);
-        albums.append(album);
-    }
-    QJsonObject root;
-    root.insert(QStringLiteral("albums"), albums);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const auto& cell = row.at(key);
+    return cell ? cell->text : QString();
 }
 
-QByteArray AlbumRowsText(const AlbumTableModel& model, const QStringList& order, const ColumnVisibility& visibility)
+bool checked(const AlbumRowUpdate& row)
 {
-    QList<ColumnKey> columns;
+    return row.checkBox.value_or(false);
+}
+
+// A string as QJsonDocument writes it: UTF-8, with '"', '\' and control characters escaped, and a
+// surrogate without its other half written as \uXXXX.
+void appendJsonString(QByteArray& out, QStringView text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    auto escapeUnit = [&out](char16_t u) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += hex[(u >> shift) & 0xF];
+    };
+    out += '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            case u'\b': out += "\\b"; break;
+            case u'\f': out += "\\f"; break;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            default:
+                if (u < 0x20)
+                    escapeUnit(u);
+                else
+                    out += char(u);
+            }
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            escapeUnit(u);
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    out += '"';
+}
+
+// The cell keys in the order a QJsonObject keeps them, asked of one once.
+const QList<ColumnKey>& jsonCellOrder()
+{
+    static const QList<ColumnKey> order = [] {
+        QJsonObject object;
+        for (int c = 0; c < ColumnCount; ++c)
+            object.insert(ColumnKeyText(static_cast<ColumnKey>(c)), 0);
+        QList<ColumnKey> keys;
+        for (const QString& text : object.keys())
+            keys.append(*ColumnKeyFromText(text));
+        return keys;
+    }();
+    return order;
+}
+
+// One album of {"albums":[...]} laid out as QJsonDocument indents it (four spaces a level, the
+// albums two levels deep, keys in its order), written directly: building a QJsonObject for every
+// row cost more than reading the row's files.
+QByteArray albumJson(const AlbumRowUpdate& row, int number)
+{
+    QByteArray out;
+    out.reserve(4096);
+    out += "        {\n            \"cells\": {\n";
+    bool first = true;
+    for (const ColumnKey key : jsonCellOrder()) {
+        out += first ? "                " : ",\n                ";
+        first = false;
+        appendJsonString(out, ColumnKeyText(key));
+        out += ": ";
+        if (key == ColumnKey::Check)
+            out += checked(row) ? "true" : "false";
+        else
+            appendJsonString(out, cellText(row, key));
+    }
+    out += "\n            },\n            \"hint\": ";
+    appendJsonString(out, row.errorsHint.value_or(QString()));
+    out += ",\n            \"row\": " + QByteArray::number(number) + ",\n            \"yellow\": [\n";
+    first = true;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto key = static_cast<ColumnKey>(c);
+        const auto& cell = row.at(key);
+        if (!cell || cell->shade != CellShade::Yellow)
+            continue;
+        out += first ? "                " : ",\n                ";
+        first = false;
+        appendJsonString(out, ColumnKeyText(key));
+    }
+    out += first ? "            ]\n        }" : "\n            ]\n        }";
+    return out;
+}
+
+} // namespace
+
+AlbumRowWriter::AlbumRowWriter(const QString& format, const QStringList& order, const ColumnVisibility& visibility,
+                               const QString& outputFile)
+    : m_json(format == QLatin1String("json"))
+    , m_outputFile(outputFile)
+{
     for (const QString& text : order) {
         const auto key = ColumnKeyFromText(text);
-        if (key && IsColumnShown(*key, visibility))
-            columns.append(*key);
+        if (key && IsColumnShown(*key, visibility)) {
+            m_columns.append(*key);
+            m_widths.append(ColumnKeyText(*key).size());
+        }
     }
+}
 
-    auto cellText = [&model](int row, ColumnKey key) {
-        if (key == ColumnKey::Check)
-            return model.albumRow(row).checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
-        QString text = model.cell(row, key).text;
+void AlbumRowWriter::write(const QByteArray& bytes)
+{
+    if (m_outputFile.isEmpty()) {
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    if (!m_file) {
+        m_file = std::make_unique<QSaveFile>(m_outputFile);
+        m_file->open(QIODevice::WriteOnly);
+    }
+    // A failed write shows when the file is committed.
+    if (m_file->isOpen())
+        m_file->write(bytes);
+}
+
+void AlbumRowWriter::add(const AlbumRowUpdate& row)
+{
+    ++m_rows;
+    if (!m_json) {
+        addTextRow(row);
+        return;
+    }
+    const QByteArray album = albumJson(row, m_rows);
+    write(m_rows == 1 ? "{\n    \"albums\": [\n" + album : ",\n" + album);
+}
+
+void AlbumRowWriter::addTextRow(const AlbumRowUpdate& row)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const ColumnKey key = m_columns[i];
+        QString text = key == ColumnKey::Check ? (checked(row) ? QStringLiteral("[x]") : QStringLiteral("[ ]"))
+                                               : cellText(row, key);
         text.replace(u'\r', u' ').replace(u'\n', u' ');
-        return text;
-    };
-
-    QList<qsizetype> widths;
-    for (ColumnKey key : columns) {
-        qsizetype width = ColumnKeyText(key).size();
-        for (int r = 0; r < model.albumCount(); ++r)
-            width = qMax(width, cellText(r, key).size());
-        widths.append(width);
+        m_widths[i] = qMax(m_widths[i], text.size());
+        texts.append(std::move(text));
     }
+    m_textRows.append(std::move(texts));
+}
 
+QByteArray AlbumRowWriter::textTable() const
+{
     auto line = [&](auto textOf) {
         QString out;
-        for (qsizetype i = 0; i < columns.size(); ++i) {
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
             if (i > 0)
                 out += QStringLiteral(" | ");
-            out += textOf(columns[i]).leftJustified(widths[i]);
+            out += textOf(i).leftJustified(m_widths[i]);
         }
         while (out.endsWith(u' '))
             out.chop(1);
         return out + u'\n';
     };
 
-    QString text = line([](ColumnKey key) { return ColumnKeyText(key); });
+    QString text = line([&](qsizetype i) { return ColumnKeyText(m_columns[i]); });
     QString rule;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        rule += (i > 0 ? QStringLiteral("-+-") : QString()) + QString(widths[i], u'-');
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        rule += (i > 0 ? QStringLiteral("-+-") : QString()) + QString(m_widths[i], u'-');
     text += rule + u'\n';
-    for (int r = 0; r < model.albumCount(); ++r)
-        text += line([&](ColumnKey key) { return cellText(r, key); });
+    for (const QStringList& row : m_textRows)
+        text += line([&](qsizetype i) { return row[i]; });
     return text.toUtf8();
+}
+
+int AlbumRowWriter::finish()
+{
+    if (m_rows == 0)
+        return ExitOk;
+    write(m_json ? QByteArray("\n    ]\n}\n") : textTable());
+    if (m_file && !(m_file->isOpen() && m_file->commit())) {
+        PrintError(QStringLiteral("cannot write %1: %2").arg(m_outputFile, m_file->errorString()));
+        return ExitUsage;
+    }
+    return ExitOk;
 }
 
 } // namespace kelvaro::cli

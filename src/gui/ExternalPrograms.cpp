@@ -11,7 +11,7 @@ namespace kelvaro {
 QString PlayerArgument(const QString& albumFolder, bool playCue)
 {
     if (playCue) {
-        const QStringList sheets = ListFiles(albumFolder, QStringLiteral("*.cue"));
+        const QStringList sheets = ListFiles(FolderSnapshot::Take(albumFolder), QStringLiteral("*.cue"));
         if (!sheets.isEmpty())
             return sheets.first();
     }

@@ -83,6 +83,8 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     // The stored options go into the controls first: the hints and the side panel follow them.
     m_settingsPath = SettingsFilePath(launch.settingsFile, m_programFolder);
     LoadMainSettings();
+    m_driver.setJobs(m_settings.scanJobs);
+
     setupStatusPanels();
     setupTableCommands();
     setupSorting();

@@ -202,7 +202,7 @@ TEST_F(ShellIntegrationTest, PlayerGetsTheAlbumOrItsFirstCueSheetAsOneArgument)
     QFile::remove(record);
     child<QCheckBox>(*w, "chbPlayCue")->setChecked(true);
     w->btPlayAlbumClick();
-    EXPECT_EQ(recorded(), QStringList{ListFiles(album, QStringLiteral("*.cue")).first()});
+    EXPECT_EQ(recorded(), QStringList{ListFiles(FolderSnapshot::Take(album), QStringLiteral("*.cue")).first()});
 
     // The option without a sheet: the folder.
     QFile::remove(album + QStringLiteral("/Disc one.cue"));

@@ -14,12 +14,27 @@ namespace kelvaro {
 // unless every byte they need is there.
 //
 // The file is opened once and read with positional reads, so reads neither reopen nor seek and
-// a const FileReader may be shared between readers of the same track.
+// a const FileReader is shared by every reader of a track. Tags and stream headers sit at the
+// start and the end of audio files, so the first read that falls into the file's first HeadSize
+// bytes brings all of them in with one read, and likewise the last bytes (as many as the opener
+// asks for); later reads inside either range are served from memory, reads elsewhere go to the
+// file.
+//
+// A FileReader may also hold a file's bytes in memory (fromBytes), which reads the same way.
+// The reader is meant for one thread at a time: the cache fills on first use.
 class FileReader
 {
 public:
+    static constexpr qint64 HeadSize = 32 * 1024;
+    // The end tags (ID3v1, Lyrics3, APE) and the last frames an MP3 encoder signs.
+    static constexpr qint64 TailSize = 8 * 1024;
+    // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end.
+    static constexpr qint64 OggTailSize = 64 * 1024 + 4 * 1024;
+
     FileReader() = default;
-    explicit FileReader(const QString& path);
+    explicit FileReader(const QString& path, qint64 tailSize = TailSize);
+    // An open reader over bytes in memory; it never touches a file.
+    static FileReader fromBytes(QByteArray bytes);
     ~FileReader();
 
     FileReader(FileReader&& other) noexcept;
@@ -29,16 +44,19 @@ public:
 
     // Opens a regular file read-only (folders, devices and pipes are refused) and closes any
     // file open before. The size is taken once here.
-    bool open(const QString& path);
+    bool open(const QString& path, qint64 tailSize = TailSize);
     void close();
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd >= 0 || m_inMemory; }
     // Size in bytes at the moment of opening; 0 when nothing is open.
     qint64 size() const { return m_size; }
 
     // Up to n bytes from offset: fewer at the end of the file, empty when the offset lies outside
     // the file, is negative, n is not positive or a read fails.
     QByteArray read(qint64 offset, qint64 n) const;
+    // The same into a buffer of at least n bytes, for the libraries' read callbacks; returns how
+    // many bytes came, 0 where read() gives an empty array.
+    qint64 readInto(qint64 offset, char* buffer, qint64 n) const;
 
     std::optional<quint8> u8(qint64 offset) const;
     std::optional<quint16> u16le(qint64 offset) const;
@@ -58,13 +76,28 @@ public:
     static std::optional<quint32> u32be(QByteArrayView data, qsizetype offset);
 
 private:
+    // A part of the file kept in memory once read.
+    struct Range {
+        QByteArray bytes;
+        qint64 start = 0;
+        bool tried = false;
+    };
+
     // Reads exactly n bytes (n <= 8) into buffer; false when they are not all in the file.
     bool readExact(qint64 offset, char* buffer, qint64 n) const;
+    // Where the n bytes at offset lie in memory, filling the head or tail range on first use;
+    // nullptr when they are not wholly inside either (or the range could not be read).
+    const char* cached(qint64 offset, qint64 n) const;
+    const char* inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const;
     template<typename T, int width, bool bigEndian>
     std::optional<T> number(qint64 offset) const;
 
     int m_fd = -1;
     qint64 m_size = 0;
+    bool m_inMemory = false;
+    qint64 m_tailSize = TailSize;
+    mutable Range m_head;
+    mutable Range m_tail;
 };
 
 // Fields of a header already read into a buffer, where a field the buffer does not reach counts

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace kelvaro {
@@ -23,7 +22,7 @@ constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::TitleKey, TVorbisTa
 // What the decoder's callbacks work on: the file read through FileReader at a position of our
 // own, and the results of the metadata callback.
 struct DecoderSource {
-    FileReader file;
+    const FileReader& file;
     qint64 position = 0;
     bool streamInfo = false;
     unsigned sampleRate = 0;
@@ -43,11 +42,10 @@ FLAC__StreamDecoderReadStatus readCallback(const FLAC__StreamDecoder*, FLAC__byt
                                            void* clientData)
 {
     DecoderSource& s = sourceOf(clientData);
-    const QByteArray got = s.file.read(s.position, qint64(*bytes));
-    std::memcpy(buffer, got.constData(), size_t(got.size()));
-    *bytes = size_t(got.size());
-    s.position += got.size();
-    return got.isEmpty() ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
+    const qint64 got = s.file.readInto(s.position, reinterpret_cast<char*>(buffer), qint64(*bytes));
+    *bytes = size_t(got);
+    s.position += got;
+    return got == 0 ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
 }
 
 FLAC__StreamDecoderSeekStatus seekCallback(const FLAC__StreamDecoder*, FLAC__uint64 offset, void* clientData)
@@ -140,11 +138,9 @@ TFLACIn::~TFLACIn()
     Close();
 }
 
-bool TFLACIn::openFile()
+bool TFLACIn::readFile(const FileReader& file)
 {
-    DecoderSource source;
-    if (!source.file.open(FileName()))
-        return false;
+    DecoderSource source {file};
     source.tags = &FTags;
 
     const std::unique_ptr<FLAC__StreamDecoder, DecoderDeleter> decoder(FLAC__stream_decoder_new());

@@ -11,7 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace kelvaro {
 
@@ -24,7 +23,7 @@ constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::ArtistKey, TVorbisT
 
 // The library reads the file through these callbacks, at a position of our own.
 struct OggSource {
-    FileReader file;
+    const FileReader& file;
     qint64 position = 0;
 };
 
@@ -33,12 +32,11 @@ size_t readCallback(void* buffer, size_t size, size_t count, void* dataSource)
     auto& s = *static_cast<OggSource*>(dataSource);
     if (size == 0 || count == 0)
         return 0;
-    const QByteArray got = s.file.read(s.position, qint64(size * count));
-    std::memcpy(buffer, got.constData(), size_t(got.size()));
-    s.position += got.size();
+    const qint64 got = s.file.readInto(s.position, static_cast<char*>(buffer), qint64(size * count));
+    s.position += got;
     // Like fread: the library tells the end of the file from a read error by errno.
-    errno = got.isEmpty() && s.position < s.file.size() ? EIO : 0;
-    return size_t(got.size()) / size;
+    errno = got == 0 && s.position < s.file.size() ? EIO : 0;
+    return size_t(got) / size;
 }
 
 // Origin 1 is the current position, 2 the end, anything else the start.
@@ -86,11 +84,9 @@ TVorbisIn::~TVorbisIn()
     Close();
 }
 
-bool TVorbisIn::openFile()
+bool TVorbisIn::readFile(const FileReader& file)
 {
-    OggSource source;
-    if (!source.file.open(FileName()))
-        return false;
+    OggSource source {file};
 
     const ov_callbacks callbacks {readCallback, seekCallback, closeCallback, tellCallback};
     VorbisHandle vorbis;

@@ -4,6 +4,8 @@
 
 namespace kelvaro {
 
+class FileReader;
+
 // The header of a RIFF WAVE file: format, channels, sample rate, bits, and from the size of
 // the chunk after "fmt " the duration. The reader takes the fixed layout of the plainest
 // files, "RIFF", "WAVE", a "fmt " chunk first and the chunk after it, and reads the size of
@@ -21,6 +23,8 @@ public:
     // False only when the file cannot be opened; bytes missing at the end read as zeros. An
     // invalid header leaves the reader reset.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
     // "RIFF", "WAVE" and "fmt " at their places and a channel count that is not 0.
     bool Valid() const { return FValid; }
 

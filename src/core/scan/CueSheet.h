@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scan/FolderSnapshot.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,9 @@ struct TCUEInfo {
 // Full paths of the entries of `folder` (files and sub-folders, hidden ones too, not recursive)
 // whose names match `mask`, in the order of FolderEntries. The mask is a wildcard pattern in any
 // letter case: "*" stands for any run of characters, "?" for one character, and "*.*" (also
-// what an empty mask means) for every name, with or without a dot. An empty folder path gives an
-// empty list.
-QStringList ListFiles(const QString& folder, const QString& mask);
+// what an empty mask means) for every name, with or without a dot. A folder that does not exist
+// gives an empty list.
+QStringList ListFiles(const FolderSnapshot& folder, const QString& mask);
 
 // True when `name` matches the wildcard `mask` as ListFiles matches it.
 bool MatchesWildcard(const QString& name, const QString& mask);

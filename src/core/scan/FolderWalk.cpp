@@ -1,39 +1,40 @@
 #include "scan/FolderWalk.h"
 
-#include <QFileInfo>
+#include <QFile>
 
+#include <sys/stat.h>
 #include <utility>
 
 namespace kelvaro {
 
-FolderWalkPath::Entered::Entered(FolderWalkPath* path, QString canonical)
+FolderWalkPath::Entered::Entered(FolderWalkPath* path, FolderId id)
     : m_path(path)
-    , m_canonical(std::move(canonical))
+    , m_id(id)
 {
 }
 
 FolderWalkPath::Entered::Entered(Entered&& other) noexcept
     : m_path(std::exchange(other.m_path, nullptr))
-    , m_canonical(std::move(other.m_canonical))
+    , m_id(other.m_id)
 {
 }
 
 FolderWalkPath::Entered::~Entered()
 {
     if (m_path)
-        m_path->m_inside.remove(m_canonical);
+        m_path->m_inside.erase(m_id);
 }
 
 FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
+    // stat follows links, as the walks do.
+    struct stat info {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return Entered(nullptr, {});
-    QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || m_inside.contains(canonical))
+    const FolderId id {quint64(info.st_dev), quint64(info.st_ino)};
+    if (!m_inside.insert(id).second)
         return Entered(nullptr, {});
-    m_inside.insert(canonical);
-    return Entered(this, std::move(canonical));
+    return Entered(this, id);
 }
 
 } // namespace kelvaro

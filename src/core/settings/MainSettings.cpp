@@ -2,6 +2,8 @@
 
 #include "io/IniFile.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -131,6 +133,8 @@ SettingsTable MainSettings::table()
         {"Scaner", "SettActiveIdx", &settActiveIdx},
         {"Scaner", "LastScanPath", &lastScanPath},
         {"Scaner", "FormatDate", &o.cbFormatDate},
+        // Not a key of the old program: the number of album analysis threads (0: one per processor).
+        {"Scaner", "ScanThreads", &scanJobs},
 
         {"ScanGridSizes", nullptr, StoredWidths{&columnWidths}},
 
@@ -151,6 +155,7 @@ MainSettings MainSettings::Load(const IniFile& ini)
     o.cbbTrkNameMasks = selectedMask(s.trackMasks, s.trackMaskItem);
     o.cbImageNameMasks = selectedMask(s.imageMasks, s.imageMaskItem);
     s.cddb.Normalize();
+    s.scanJobs = std::max(0, s.scanJobs);
     return s;
 }
 

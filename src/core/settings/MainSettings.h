@@ -33,6 +33,8 @@ struct MainSettings {
     // The options of the analysis ([Names], [ControlTags] and most of [Scaner]).
     ScanOptions scan;
     bool ledZero = true; // the hidden "№ трека - с ведущим "0"" box: stored, used nowhere else
+    // Threads that analyse albums during a scan; 0: one per online processor.
+    int scanJobs = 0;
     // The items of the four mask lists and the selected item of each (-1: none).
     QStringList generatorMasks{QStringLiteral("%B - %Y - %A")};
     QStringList folderMasks{QStringLiteral("%B - %Y - %A")};

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,4 +168,41 @@ TEST(ScanDriver, RelativeStartFolderGivesFullAlbumPaths)
     driver.RunScan(QStringLiteral("Music/"), ScanOptions());
     QDir::setCurrent(previous);
     EXPECT_EQ(paths, QStringList{QDir(dir.path()).canonicalPath() + QStringLiteral("/Music/A")});
+}
+
+// Albums are analysed on several threads, yet each album's broken-mask reports and then its row
+// reach the caller from the scan's own thread, album after album.
+TEST(ScanDriver, ThreadsDeliverReportsAndRowsInAlbumOrder)
+{
+    QTemporaryDir dir;
+    QStringList tree;
+    for (int i = 0; i < 12; ++i)
+        tree.append(QStringLiteral("Album %1/01.mp3").arg(i, 2, 10, QLatin1Char('0')));
+    test::makeTree(dir.path(), tree);
+    SystemVolumeQuery volumes;
+    AlbumAnalyzer analyzer(volumes);
+    ScanDriver driver(analyzer, volumes);
+    driver.setJobs(3);
+    ScanOptions options;
+    options.cbbAlbNameMasks = QStringLiteral("%B - **");
+
+    QStringList events;
+    QList<Qt::HANDLE> threads;
+    QObject::connect(&driver, &ScanDriver::brokenMask, [&](const QString& mask, const QString&, int) {
+        events.append(QStringLiteral("mask ") + mask);
+        threads.append(QThread::currentThreadId());
+    });
+    QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int viewed, int) {
+        events.append(QStringLiteral("row %1 ").arg(viewed) + QDir(dir.path()).relativeFilePath(text(row, ColumnKey::Path)));
+        threads.append(QThread::currentThreadId());
+    });
+    EXPECT_EQ(driver.RunScan(dir.path(), options), ScanDriver::Outcome::Completed);
+
+    QStringList expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.append(QStringLiteral("mask %B - **"));
+        expected.append(QStringLiteral("row %1 Album %2").arg(i + 1).arg(i, 2, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(threads.count(QThread::currentThreadId()), threads.size());
 }
