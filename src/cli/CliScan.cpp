@@ -1,6 +1,7 @@
 #include "CliScan.h"
 
 #include "CliArguments.h"
+#include "CliExport.h"
 #include "CliOutput.h"
 #include "CliProgress.h"
 #include "CliRowOutput.h"
@@ -20,10 +21,15 @@ namespace kelvaro::cli {
 int RunScanCommand(const QStringList& args)
 {
     CliArguments arguments;
-    const CommandSyntax syntax{QStringLiteral("scan"), {QStringLiteral("text"), QStringLiteral("json")},
-                               QStringLiteral("folder"), true, true};
+    QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    for (const ExportFormatInfo& info : ExportFormats())
+        formats.append(QString::fromLatin1(info.name));
+    const CommandSyntax syntax{QStringLiteral("scan"), formats, QStringLiteral("folder"), true, true};
     if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
+    const std::optional<ExportFormat> exportFormat = ExportFormatNamed(arguments.format);
+    if (exportFormat && arguments.outputFile.isEmpty())
+        return UsageError(QStringLiteral("--format %1 needs --output").arg(arguments.format));
 
     for (const QString& folder : arguments.names) {
         if (!QFileInfo(folder).isDir()) {
@@ -65,6 +71,8 @@ int RunScanCommand(const QStringList& args)
         return ExitNoAudioFiles;
     table.UpdateErrorsHeader();
 
+    if (exportFormat)
+        return WriteExportFile(table, *exportFormat, arguments);
     const QByteArray output = arguments.format == QLatin1String("json")
                                   ? AlbumRowsJson(table)
                                   : AlbumRowsText(table, settings.columnOrder, settings.columns);

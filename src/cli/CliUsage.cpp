@@ -10,6 +10,8 @@ QString UsageText()
         "Usage:\n"
         "  kelvaro-cli scan [--settings FILE] [--format text|json] [--output FILE] [--progress] DIR...\n"
         "      Finds the album folders below each DIR, analyses them in sorted order and prints the rows.\n"
+        "  kelvaro-cli scan [--settings FILE] --format xls|csv|html|txt|doc|xlsx --output FILE [--progress] DIR...\n"
+        "      Scans as above and saves the rows as the export window does, with its settings.\n"
         "  kelvaro-cli read [--settings FILE] [--format json|text] FILE...\n"
         "      Reads each audio FILE as the album analysis does and prints every value gathered.\n"
         "  kelvaro-cli --help | --version\n"
