@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, make the demo collection and open it in Kelvaro
 # make test  - install what is missing, build, run every test (no display needed)
-# make bench - scan a large collection made from the demo albums, beside a read-only baseline
+# make bench - scan a large collection made from the demo albums, beside a read-only baseline;
+#              then fill, sort and thin out a table of 20,000 album rows
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -23,6 +24,7 @@ test: build
 
 bench: build
 	@bash bench/run-scan-bench.sh $(BUILD)
+	@$(BUILD)/bench/kelvaro-bench-table
 
 clean:
 	rm -rf $(BUILD)

@@ -8,14 +8,8 @@ constexpr int ErrorsColumn = static_cast<int>(ColumnKey::Errors);
 } // namespace
 
 AlbumTableModel::AlbumTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowTableModel(parent)
 {
-}
-
-int AlbumTableModel::rowCount(const QModelIndex& parent) const
-{
-    // The trailing empty row is always there.
-    return parent.isValid() ? 0 : albumCount() + 1;
 }
 
 int AlbumTableModel::columnCount(const QModelIndex& parent) const
@@ -86,7 +80,7 @@ QVariant AlbumTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags AlbumTableModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    Qt::ItemFlags f = RowTableModel::flags(index);
     if (isAlbumRow(index) && index.column() == CheckColumn && m_rows[static_cast<size_t>(index.row())].hasCheckBox)
         f |= Qt::ItemIsUserCheckable;
     return f;
@@ -117,7 +111,8 @@ void AlbumTableModel::appendAlbums(const QList<AlbumRowUpdate>& updates)
         return;
     const int first = albumCount();
     beginInsertRows({}, first, first + static_cast<int>(updates.size()) - 1);
-    m_rows.reserve(m_rows.size() + static_cast<size_t>(updates.size()));
+    // No reserve of the exact new size here: a scan appends small batches, and growing to the
+    // exact size each time would copy the whole table for every batch.
     for (const AlbumRowUpdate& update : updates) {
         AlbumRow row;
         apply(row, update);
@@ -132,6 +127,62 @@ void AlbumTableModel::applyUpdate(int albumRow, const AlbumRowUpdate& update)
         return;
     apply(m_rows[static_cast<size_t>(albumRow)], update);
     Q_EMIT dataChanged(index(albumRow, 0), index(albumRow, ColumnCount - 1));
+}
+
+bool AlbumTableModel::isNumericColumn(int column) const
+{
+    switch (static_cast<ColumnKey>(column)) {
+    case ColumnKey::Tracks:
+    case ColumnKey::BitrValue:
+    case ColumnKey::Size:
+    case ColumnKey::Time:
+    case ColumnKey::YearPath:
+    case ColumnKey::Year1:
+    case ColumnKey::Year2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString AlbumTableModel::cellText(int row, int column) const
+{
+    return m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].text;
+}
+
+void AlbumTableModel::storeCellText(int row, int column, const QString& text)
+{
+    m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].text = text;
+}
+
+bool AlbumTableModel::rowHasCheckBox(int row) const
+{
+    return m_rows[static_cast<size_t>(row)].hasCheckBox;
+}
+
+bool AlbumTableModel::rowChecked(int row) const
+{
+    return m_rows[static_cast<size_t>(row)].checked;
+}
+
+void AlbumTableModel::storeChecked(int row, bool checked)
+{
+    m_rows[static_cast<size_t>(row)].checked = checked;
+}
+
+void AlbumTableModel::eraseRows(int first, int count)
+{
+    const auto begin = m_rows.begin() + first;
+    m_rows.erase(begin, begin + count);
+}
+
+void AlbumTableModel::reorderRows(const std::vector<int>& order)
+{
+    std::vector<AlbumRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int from : order)
+        sorted.push_back(std::move(m_rows[static_cast<size_t>(from)]));
+    m_rows = std::move(sorted);
 }
 
 const AlbumCell& AlbumTableModel::cell(int albumRow, ColumnKey key) const

@@ -3,7 +3,8 @@
 #include "scan/AlbumRowUpdate.h"
 #include "scan/ColumnKeys.h"
 
-#include <QAbstractTableModel>
+#include "table/RowTableModel.h"
+
 #include <QList>
 
 #include <vector>
@@ -25,7 +26,7 @@ struct AlbumRow {
 // The album table: one model row per album followed by the one empty row the table always
 // ends with. Model columns are the column keys in their fixed order; where a column is
 // displayed, and whether it is hidden, is left to the view's header.
-class AlbumTableModel : public QAbstractTableModel {
+class AlbumTableModel : public RowTableModel {
     Q_OBJECT
 
 public:
@@ -36,7 +37,10 @@ public:
     explicit AlbumTableModel(QObject* parent = nullptr);
 
     int albumCount() const { return static_cast<int>(m_rows.size()); }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    int dataRowCount() const override { return albumCount(); }
+    int checkColumn() const override { return static_cast<int>(ColumnKey::Check); }
+    // TRACKS, BITR. VALUE, SIZE, TIME and the three YEAR columns.
+    bool isNumericColumn(int column) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -56,6 +60,15 @@ public:
 
     // The ERRORS header is drawn in red and bold while any album row has error codes.
     void UpdateErrorsHeader();
+
+protected:
+    QString cellText(int row, int column) const override;
+    void storeCellText(int row, int column, const QString& text) override;
+    bool rowHasCheckBox(int row) const override;
+    bool rowChecked(int row) const override;
+    void storeChecked(int row, bool checked) override;
+    void eraseRows(int first, int count) override;
+    void reorderRows(const std::vector<int>& order) override;
 
 private:
     static void apply(AlbumRow& row, const AlbumRowUpdate& update);
