@@ -2,8 +2,6 @@
 
 #include "table/AlbumTableModel.h"
 
-#include <QCollator>
-
 #include <algorithm>
 #include <utility>
 
@@ -40,13 +38,8 @@ QString combined(const QString& fromPath, const QString& tag2, const QString& ta
 } // namespace
 
 ExportTableModel::ExportTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowTableModel(parent)
 {
-}
-
-int ExportTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : albumCount() + 1;
 }
 
 int ExportTableModel::columnCount(const QModelIndex& parent) const
@@ -54,14 +47,9 @@ int ExportTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ExportColumnCount;
 }
 
-bool ExportTableModel::isAlbumCell(const QModelIndex& index) const
-{
-    return index.isValid() && index.row() < albumCount() && index.column() < ExportColumnCount;
-}
-
 QVariant ExportTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!isAlbumCell(index))
+    if (!index.isValid() || !isDataRow(index.row()) || index.column() >= ExportColumnCount)
         return {};
     const ExportCell& c = m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
     switch (role) {
@@ -75,15 +63,6 @@ QVariant ExportTableModel::data(const QModelIndex& index, int role) const
     }
 }
 
-bool ExportTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!isAlbumCell(index) || role != Qt::EditRole)
-        return false;
-    m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())].text = value.toString();
-    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
-}
-
 QVariant ExportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
@@ -95,31 +74,23 @@ QVariant ExportTableModel::headerData(int section, Qt::Orientation orientation, 
     return ExportColumnText(static_cast<ExportColumn>(section));
 }
 
-// Album rows only; blank cells go last in either direction, and rows of equal cells keep their order.
-// Numbers compare as numbers, so years, sizes and track counts sort as a collector expects.
-void ExportTableModel::sort(int column, Qt::SortOrder order)
+bool ExportTableModel::isNumericColumn(int column) const
 {
-    if (column < 0 || column >= ExportColumnCount || m_rows.size() < 2)
-        return;
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto c = static_cast<size_t>(column);
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const ExportRow& a, const ExportRow& b) {
-        const QString& x = a[c].text;
-        const QString& y = b[c].text;
-        if (x.isEmpty() || y.isEmpty())
-            return !x.isEmpty() && y.isEmpty();
-        const int cmp = collator.compare(x, y);
-        return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
-    });
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    switch (static_cast<ExportColumn>(column)) {
+    case ExportColumn::Year:
+    case ExportColumn::BitrValue:
+    case ExportColumn::Size:
+    case ExportColumn::Time:
+    case ExportColumn::Tracks:
+        return true;
+    default:
+        return false;
+    }
 }
 
-const ExportCell& ExportTableModel::cell(int albumRow, ExportColumn column) const
+const ExportCell& ExportTableModel::cell(int row, ExportColumn column) const
 {
-    return m_rows.at(static_cast<size_t>(albumRow))[at(column)];
+    return m_rows.at(static_cast<size_t>(row))[at(column)];
 }
 
 void ExportTableModel::setRows(std::vector<ExportRow> rows)
@@ -129,41 +100,47 @@ void ExportTableModel::setRows(std::vector<ExportRow> rows)
     endResetModel();
 }
 
-template <typename Change>
-void ExportTableModel::changeCells(const QModelIndexList& cells, Change change)
+QString ExportTableModel::cellText(int row, int column) const
 {
-    for (const QModelIndex& index : cells) {
-        if (!isAlbumCell(index) || index.column() == static_cast<int>(ExportColumn::Uid))
-            continue;
-        QString& text = m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())].text;
-        change(text);
-    }
-    // One signal for the lot: a selection of thousands of cells must not redraw per cell.
-    if (!cells.isEmpty() && albumCount() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(albumCount() - 1, ExportColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+    return m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)].text;
 }
 
-void ExportTableModel::ConvertCaseOfCells(const QModelIndexList& cells, CaseMode mode, bool fixRoman)
+void ExportTableModel::storeCellText(int row, int column, const QString& text)
 {
-    changeCells(cells, [&](QString& text) {
-        if (!text.isEmpty())
-            text = ConvertCase(text, mode, fixRoman);
-    });
+    m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)].text = text;
 }
 
-void ExportTableModel::SetTextOfCells(const QModelIndexList& cells, const QString& text)
+void ExportTableModel::eraseRows(int first, int count)
 {
-    changeCells(cells, [&](QString& cellText) { cellText = text; });
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
 }
 
-void ExportTableModel::RemoveAlbumRows(int first, int count)
+void ExportTableModel::reorderRows(const std::vector<int>& order)
 {
-    if (first < 0 || first >= albumCount() || count <= 0)
+    std::vector<ExportRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int old : order)
+        sorted.push_back(std::move(m_rows[static_cast<size_t>(old)]));
+    m_rows = std::move(sorted);
+}
+
+void ExportTableModel::ConvertCaseInBlock(const CellBlock& block, CaseMode mode, bool fixRoman)
+{
+    const int top = std::max(block.top, 0);
+    const int bottom = std::min(block.bottom, dataRowCount() - 1);
+    if (top > bottom)
         return;
-    const int last = std::min(albumCount() - 1, first + count - 1);
-    beginRemoveRows({}, first, last);
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
-    endRemoveRows();
+    for (int column : block.columns) {
+        if (column < 0 || column >= ExportColumnCount || column == static_cast<int>(ExportColumn::Uid))
+            continue;
+        for (int row = top; row <= bottom; ++row) {
+            QString& text = m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)].text;
+            if (!text.isEmpty())
+                text = ConvertCase(text, mode, fixRoman);
+        }
+    }
+    // One signal for the block: a selection of thousands of cells must not redraw per cell.
+    Q_EMIT dataChanged(index(top, 0), index(bottom, ExportColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 ExportGrid ExportTableModel::Grid(const QStringList& displayOrder, const ExportColumnVisibility& visibility) const

@@ -3,10 +3,7 @@
 #include "export/ExportColumns.h"
 #include "export/ExportGrid.h"
 #include "names/TextCase.h"
-
-#include <QAbstractTableModel>
-#include <QList>
-#include <QModelIndex>
+#include "table/RowTableModel.h"
 
 #include <array>
 #include <vector>
@@ -26,39 +23,36 @@ using ExportRow = std::array<ExportCell, ExportColumnCount>;
 // without touching the album table. Like the album table it has one model row per album and
 // one empty row at the bottom that no command fills or removes. Model columns are the
 // ExportColumn values; display order and hiding are the view's header's.
-class ExportTableModel : public QAbstractTableModel {
+class ExportTableModel : public RowTableModel {
     Q_OBJECT
 
 public:
     explicit ExportTableModel(QObject* parent = nullptr);
 
-    int albumCount() const { return static_cast<int>(m_rows.size()); }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    int dataRowCount() const override { return static_cast<int>(m_rows.size()); }
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    void sort(int column, Qt::SortOrder order) override;
+    bool isNumericColumn(int column) const override;
 
-    const ExportCell& cell(int albumRow, ExportColumn column) const;
+    const ExportCell& cell(int row, ExportColumn column) const;
     void setRows(std::vector<ExportRow> rows);
 
-    // The commands on selected cells. Cells of the trailing row and of the UID column are left
-    // alone; empty cells keep their emptiness under the case change.
-    void ConvertCaseOfCells(const QModelIndexList& cells, CaseMode mode, bool fixRoman);
-    void SetTextOfCells(const QModelIndexList& cells, const QString& text);
-    // Removes up to count album rows from first on; the trailing row is never removed.
-    void RemoveAlbumRows(int first, int count);
+    // The case command on a block of selected cells: empty cells, the UID column and the
+    // trailing row are left alone.
+    void ConvertCaseInBlock(const CellBlock& block, CaseMode mode, bool fixRoman);
 
     // What the writers take: the columns of `displayOrder` (keys) that are shown, the header row
     // of their keys, every album row and the empty last row.
     ExportGrid Grid(const QStringList& displayOrder, const ExportColumnVisibility& visibility) const;
 
-private:
-    bool isAlbumCell(const QModelIndex& index) const;
-    template <typename Change>
-    void changeCells(const QModelIndexList& cells, Change change);
+protected:
+    QString cellText(int row, int column) const override;
+    void storeCellText(int row, int column, const QString& text) override;
+    void eraseRows(int first, int count) override;
+    void reorderRows(const std::vector<int>& order) override;
 
+private:
     std::vector<ExportRow> m_rows;
 };
 
