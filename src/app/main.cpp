@@ -1,3 +1,4 @@
+#include "TerminationSignal.h"
 #include "TfmScaner.h"
 
 #include <QApplication>
@@ -20,6 +21,12 @@ int main(int argc, char** argv)
     }
 
     kelvaro::TfmScaner window(launch);
+    // A killed session must not lose the settings: save, then end as a normal exit would.
+    kelvaro::TerminationSignal termination;
+    QObject::connect(&termination, &kelvaro::TerminationSignal::received, &window, [&window] {
+        window.SaveMainSettings();
+        QApplication::quit();
+    });
     window.show();
     window.activateWindow();
     return app.exec();

@@ -1,6 +1,7 @@
 #include "SettingsPages.h"
 
 #include "DigitsOnlyValidator.h"
+#include "ExecutableChooser.h"
 #include "ui_SettingsPages.h"
 
 #include "names/MaskList.h"
@@ -29,6 +30,17 @@ int RadioIndex(const QGroupBox& group)
     return -1;
 }
 
+void SetRadioIndex(QGroupBox& group, int index)
+{
+    int at = 0;
+    const QLayout* layout = group.layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        auto* radio = qobject_cast<QRadioButton*>(layout->itemAt(i)->widget());
+        if (radio && at++ == index)
+            radio->setChecked(true);
+    }
+}
+
 QStringList Items(const QComboBox& combo)
 {
     QStringList items;
@@ -55,6 +67,23 @@ void WriteMaskList(QComboBox& combo, const MaskList& list)
     combo.setEditText(list.text);
 }
 
+// A stored mask list: its items, and its selected item shown (nothing when the index is outside).
+void LoadMaskList(QComboBox& combo, const QStringList& items, int index)
+{
+    combo.clear();
+    combo.addItems(items);
+    const bool listed = index >= 0 && index < items.size();
+    combo.setCurrentIndex(listed ? index : -1);
+    if (!listed)
+        combo.setEditText(QString());
+}
+
+// The index that is stored: the selected item while the field still shows it, otherwise none.
+int SelectedMaskIndex(const QComboBox& combo)
+{
+    return int(ReadMaskList(combo).current);
+}
+
 } // namespace
 
 SettingsPages::SettingsPages(QWidget* parent)
@@ -73,6 +102,9 @@ SettingsPages::SettingsPages(QWidget* parent)
     bindMaskButtons(ui->cbbAlbNameMasks, ui->btDelAlbMask, ui->btAddAlbMask);
     bindMaskButtons(ui->cbbTrkNameMasks, ui->btDelTrkNameMaskDelTrkMask, ui->btDelTrkNameMaskAddTrMask);
     bindMaskButtons(ui->cbImageNameMasks, ui->SpeedButton1, ui->SpeedButton2);
+
+    connect(ui->btExtPlayer, &QAbstractButton::clicked, this, [this] { chooseProgram(ui->edExtPlayer); });
+    connect(ui->btExtEditor, &QAbstractButton::clicked, this, [this] { chooseProgram(ui->edExtEditor); });
 }
 
 SettingsPages::~SettingsPages() = default;
@@ -106,6 +138,13 @@ void SettingsPages::DeleteMask(QComboBox* combo)
     WriteMaskList(*combo, list);
 }
 
+void SettingsPages::chooseProgram(QLineEdit* field)
+{
+    const QString chosen = ChooseExecutable(this, field->text());
+    if (!chosen.isEmpty())
+        field->setText(chosen);
+}
+
 void SettingsPages::FillEmptyBitrateValue()
 {
     if (ui->edBitrValue->text().isEmpty())
@@ -131,6 +170,53 @@ void SettingsPages::ReadScanOptions(ScanOptions& options) const
     options.rgTrkExtReg = RadioIndex(*ui->rgTrkExtReg);
     options.cbFormatDate = ui->cbFormatDate->currentIndex();
     options.edBitrValue = ui->edBitrValue->text();
+}
+
+
+void SettingsPages::LoadSettings(const MainSettings& settings)
+{
+    const ScanOptions& o = settings.scan;
+    for (const OptionBox& box : OptionBoxes())
+        findChild<QCheckBox*>(QString::fromLatin1(box.objectName))->setChecked(o.*box.option);
+    ui->chbLeadZeroNumber->setChecked(settings.ledZero);
+    ui->chbScanOnStart->setChecked(settings.scanOnStart);
+    ui->chbPlayCue->setChecked(settings.playCueFile);
+    ui->edExtPlayer->setText(settings.extPlayerPath);
+    ui->edExtEditor->setText(settings.extEditorPath);
+
+    LoadMaskList(*ui->cbGetAlbFromPath, settings.generatorMasks, settings.generatorMaskItem);
+    LoadMaskList(*ui->cbbAlbNameMasks, settings.folderMasks, settings.folderMaskItem);
+    LoadMaskList(*ui->cbbTrkNameMasks, settings.trackMasks, settings.trackMaskItem);
+    LoadMaskList(*ui->cbImageNameMasks, settings.imageMasks, settings.imageMaskItem);
+
+    SetRadioIndex(*ui->rgFormatTime, static_cast<int>(o.rgFormatTime));
+    SetRadioIndex(*ui->rgFormatSize, static_cast<int>(o.rgFormatSize));
+    SetRadioIndex(*ui->rgTrkExtReg, o.rgTrkExtReg);
+    ui->cbbRoundSize->setCurrentIndex(static_cast<int>(o.cbbRoundSize));
+    ui->cbFormatDate->setCurrentIndex(o.cbFormatDate);
+    ui->edBitrValue->setText(o.edBitrValue);
+    if (settings.settActiveIdx >= 0 && settings.settActiveIdx < count())
+        setCurrentIndex(settings.settActiveIdx);
+}
+
+void SettingsPages::SaveSettings(MainSettings& settings) const
+{
+    ReadScanOptions(settings.scan);
+    settings.ledZero = ui->chbLeadZeroNumber->isChecked();
+    settings.scanOnStart = ui->chbScanOnStart->isChecked();
+    settings.playCueFile = ui->chbPlayCue->isChecked();
+    settings.extPlayerPath = ui->edExtPlayer->text();
+    settings.extEditorPath = ui->edExtEditor->text();
+
+    settings.generatorMasks = Items(*ui->cbGetAlbFromPath);
+    settings.folderMasks = Items(*ui->cbbAlbNameMasks);
+    settings.trackMasks = Items(*ui->cbbTrkNameMasks);
+    settings.imageMasks = Items(*ui->cbImageNameMasks);
+    settings.generatorMaskItem = SelectedMaskIndex(*ui->cbGetAlbFromPath);
+    settings.folderMaskItem = SelectedMaskIndex(*ui->cbbAlbNameMasks);
+    settings.trackMaskItem = SelectedMaskIndex(*ui->cbbTrkNameMasks);
+    settings.imageMaskItem = SelectedMaskIndex(*ui->cbImageNameMasks);
+    settings.settActiveIdx = currentIndex();
 }
 
 } // namespace kelvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/ScanOptions.h"
+#include "settings/MainSettings.h"
 
 #include <QTabWidget>
 
@@ -8,6 +9,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class SettingsPages;
@@ -33,10 +35,16 @@ public:
     // An empty threshold counts as 128, and a scan shows that in the field.
     void FillEmptyBitrateValue();
 
+    // The stored options of the pages into their controls, and back. The column boxes of the
+    // "Колонки" page are the window's (they act on its table).
+    void LoadSettings(const MainSettings& settings);
+    void SaveSettings(MainSettings& settings) const;
+
 private:
     void bindMaskButtons(QComboBox* combo, QAbstractButton* add, QAbstractButton* remove);
     void AddMask(QComboBox* combo);
     void DeleteMask(QComboBox* combo);
+    void chooseProgram(QLineEdit* field);
 
     std::unique_ptr<Ui::SettingsPages> ui;
 };

@@ -7,11 +7,9 @@
 #include "ui_SettingsPages.h"
 #include "ui_TfmScaner.h"
 
-#include "io/IniFile.h"
-#include "settings/MainSettings.h"
+#include "io/Paths.h"
 #include "settings/SettingsLocation.h"
 #include "table/AlbumTableModel.h"
-#include "io/Paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,15 +71,9 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     // Sent from the scan thread, so queued: the reports stand in the event queue before the scan's end.
     connect(&m_driver, &ScanDriver::brokenMask, this, &TfmScaner::ReportBrokenMask);
 
-    IniFile ini(SettingsFilePath(launch.settingsFile, m_programFolder));
-    ini.createIfMissing();
-    const MainSettings settings = MainSettings::Load(ini);
-    ui->pageSettings->controls().chbScanOnStart->setChecked(settings.scanOnStart);
-    m_lastFolder = settings.lastScanPath;
-    ui->pnlSettings->setVisible(false);
-
+    m_settingsPath = SettingsFilePath(launch.settingsFile, m_programFolder);
+    LoadMainSettings();
     setupStatusPanels();
-    setupColumns(settings.columnOrder, settings.columns);
     setupShortcuts();
 
     connect(ui->edStartFolder, &QLineEdit::textChanged, this, &TfmScaner::edStartFolderChange);
@@ -89,8 +81,17 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(ui->btOpenStartFolder, &QToolButton::clicked, this, &TfmScaner::btOpenStartFolderClick);
     connect(ui->btSettings, &QToolButton::clicked, ui->pnlSettings, &QWidget::setVisible);
     connect(ui->Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfmScaner::updateCurrentAlbum);
+    connect(ui->btOpenInExplorer, &QToolButton::clicked, this, &TfmScaner::btOpenInExplorerClick);
+    connect(ui->btPlayAlbum, &QToolButton::clicked, this, &TfmScaner::btPlayAlbumClick);
+    connect(ui->btOpenExtEditor, &QToolButton::clicked, this, &TfmScaner::btOpenExtEditorClick);
+    connect(ui->btHelp, &QToolButton::clicked, this, &TfmScaner::btHelpClick);
+    const Ui::SettingsPages& pages = ui->pageSettings->controls();
+    connect(pages.btRegAdd, &QPushButton::clicked, this, &TfmScaner::btRegAddClick);
+    connect(pages.btRegDel, &QPushButton::clicked, this, &TfmScaner::btRegDelClick);
+    // A logout ends the program without closing its window: save while the session asks.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { SaveMainSettings(); });
 
-    resize(790, 563);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -101,6 +102,7 @@ TfmScaner::~TfmScaner()
         m_driver.requestStop();
         m_thread->wait();
     }
+    SaveMainSettings();
 }
 
 int TfmScaner::AlbumCount() const
@@ -129,6 +131,10 @@ void TfmScaner::setupShortcuts()
     add(QKeySequence(Qt::Key_F5), &TfmScaner::btRunScanClick);
     add(QKeySequence(Qt::CTRL | Qt::Key_O), &TfmScaner::btOpenStartFolderClick);
     add(QKeySequence(Qt::Key_F2), [this] { ui->btSettings->click(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), &TfmScaner::btOpenInExplorerClick);
+    add(QKeySequence(Qt::CTRL | Qt::Key_P), &TfmScaner::btPlayAlbumClick);
+    add(QKeySequence(Qt::CTRL | Qt::Key_T), &TfmScaner::btOpenExtEditorClick);
+    add(QKeySequence(Qt::Key_F1), &TfmScaner::btHelpClick);
 }
 
 // ---- Start folder, activation, drop -------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "scan/ColumnKeys.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
+#include "settings/MainSettings.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -56,6 +57,7 @@ public:
     void ApplyColumnVisibility();
     // The options in force now, read from the option controls.
     ScanOptions CurrentScanOptions() const;
+    QString SettingsPath() const { return m_settingsPath; }
 
 public Q_SLOTS:
     void FormActivate();
@@ -68,6 +70,19 @@ public Q_SLOTS:
     // during a scan the message waits for the scan's end, when the window takes input again.
     void ReportBrokenMask(const QString& mask, const QString& message, int offset);
 
+    // Writes every stored option from the controls into Settings.ini: at exit, when the desktop
+    // session ends, and on SIGTERM. False when the file could not be written.
+    bool SaveMainSettings();
+
+    // Shell and external programs; each acts on the current album.
+    void btOpenInExplorerClick();
+    void btPlayAlbumClick();
+    void btOpenExtEditorClick();
+    void btHelpClick();
+    // The file managers' "Scan with QV_Kelvaro" entry, below $XDG_DATA_HOME.
+    void btRegAddClick();
+    void btRegDelClick();
+
 Q_SIGNALS:
     void scanFinished();
 
@@ -78,6 +93,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void LoadMainSettings();
+    void applyColumnWidths(const QList<int>& widths);
+    QList<int> columnWidths() const;
+    // The current album folder when it exists; otherwise says so and gives nothing.
+    bool albumFolderExists();
     void setupStatusPanels();
     void setupColumns(const QStringList& order, const ColumnVisibility& visibility);
     void setupShortcuts();
@@ -110,6 +130,9 @@ private:
     QTimer m_flushTimer;
 
     QString m_programFolder;
+    QString m_settingsPath;
+    // As loaded, so that values no control shows go back to the file unchanged.
+    MainSettings m_settings;
     QString m_startFolder;
     QString m_lastFolder;
     QString m_currentAlbumPath;

@@ -2,6 +2,7 @@
 
 #include "io/AnsiCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -131,6 +132,8 @@ bool IniFile::createIfMissing()
     if (m_lines.isEmpty())
         m_lines.append(QString());
     m_unsaved = true;
+    // The file may be the first thing in its folder ($XDG_CONFIG_HOME/kelvaro on a first start).
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     return save();
 }
 
@@ -287,7 +290,9 @@ bool IniFile::save()
     if (!m_unsaved)
         return true;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile can lose the error of a write that stopped part way (a
+    // full disk, a file size limit) and commit the truncated file over the good one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = encodedText();
     if (file.write(bytes) != bytes.size() || !file.commit())

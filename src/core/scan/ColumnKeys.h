@@ -63,11 +63,9 @@ struct ColumnVisibility {
 
 bool IsColumnShown(ColumnKey key, const ColumnVisibility& visibility);
 
-// Each column check box: its control name, its key in [GridColsVisible] (none for the UID#
-// box, which is checked at every start) and the flag it sets.
+// Each column check box: its control name and the flag it sets.
 struct ColumnBox {
     const char* objectName;
-    const char* settingsKey;
     bool ColumnVisibility::*flag;
 };
 std::span<const ColumnBox> ColumnBoxes();

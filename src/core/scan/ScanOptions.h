@@ -82,12 +82,10 @@ struct ScanOptions {
     int bitrateThreshold() const;
 };
 
-// Every option check box the analysis reads: its control name, where Settings.ini keeps it
-// (no key for a box that is not stored) and the member it sets.
+// Every option check box the analysis reads: its control name and the member it sets. Where
+// Settings.ini keeps it is the settings table's business (MainSettings).
 struct OptionBox {
     const char* objectName;
-    const char* section;
-    const char* key;
     bool ScanOptions::*option;
 };
 std::span<const OptionBox> OptionBoxes();
