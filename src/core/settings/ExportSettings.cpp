@@ -7,157 +7,112 @@ namespace kelvaro {
 
 namespace {
 
-const QString formSection = QStringLiteral("fmExport");
-const QString headersSection = QStringLiteral("ExportGridHeaders");
-const QString visibleSection = QStringLiteral("GridExpColsVisible");
-const QString exportSection = QStringLiteral("Export");
-const QString sizesSection = QStringLiteral("GridExpColsSizes");
-
-// The colour options of [Export] with their keys.
-struct ColorKey {
-    const char* key;
-    ExportRgb HtmlOptions::*color;
-};
-constexpr ColorKey colorKeys[] = {
-    {"CaptionColor", &HtmlOptions::captionColor},     {"BGColor", &HtmlOptions::pageBackground},
-    {"HeadBGColor", &HtmlOptions::headerBackground},  {"TableBGColor", &HtmlOptions::cellBackground},
-    {"HeadFontColor", &HtmlOptions::headerTextColor}, {"TableFontColor", &HtmlOptions::cellTextColor},
-    {"BorderColor", &HtmlOptions::gridLineColor},
-};
-
-struct FlagKey {
-    const char* key;
-    bool HtmlOptions::*flag;
-};
-constexpr FlagKey styleKeys[] = {
-    {"CaptionItalic", &HtmlOptions::captionItalic}, {"CaptionUnderline", &HtmlOptions::captionUnderline},
-    {"HeadItalic", &HtmlOptions::headerItalic},     {"HeadUnderline", &HtmlOptions::headerUnderline},
-    {"TableItalic", &HtmlOptions::cellItalic},      {"TableUnderline", &HtmlOptions::cellUnderline},
-};
-
-// Each alignment group is stored as three button states, "<Group>AlignLeft", "...Center", "...Right".
-struct AlignKey {
-    const char* group;
-    HtmlAlign HtmlOptions::*align;
-};
-constexpr AlignKey alignKeys[] = {
-    {"Caption", &HtmlOptions::captionAlign}, {"Head", &HtmlOptions::headerAlign}, {"Table", &HtmlOptions::cellAlign},
-};
-constexpr std::pair<const char*, HtmlAlign> alignButtons[] = {
-    {"AlignLeft", HtmlAlign::Left}, {"AlignCenter", HtmlAlign::Center}, {"AlignRight", HtmlAlign::Right},
-};
-
-QString key(const char* text)
+// A colour stored as a colour name or "$00BBGGRR"; an unreadable one keeps the default.
+StoredText colorSetting(ExportRgb& color)
 {
-    return QString::fromLatin1(text);
+    return {[&color] { return ColorText(color); },
+            [&color](const QString& text) {
+                if (const auto rgb = ColorFromText(text))
+                    color = *rgb;
+            }};
 }
 
-// A stored index outside its list gives the default.
+// A choice of `count` items stored as its index; an index outside the list keeps the default.
 template <typename Enum>
-Enum readChoice(const IniFile& ini, const char* name, Enum defaultValue, int count)
+StoredInt choiceSetting(Enum& choice, int count)
 {
-    const int value = ini.readInt(exportSection, key(name), static_cast<int>(defaultValue));
-    return value >= 0 && value < count ? static_cast<Enum>(value) : defaultValue;
+    return {[&choice] { return static_cast<int>(choice); },
+            [&choice, count](int value) {
+                if (value >= 0 && value < count)
+                    choice = static_cast<Enum>(value);
+            }};
+}
+
+// One button of an alignment group, stored as whether it is down. Reading the three buttons of a
+// group in turn leaves the last one stored down, or none when all are stored up.
+StoredInt alignButtonSetting(HtmlAlign& align, HtmlAlign button)
+{
+    return {[&align, button] { return align == button ? 1 : 0; },
+            [&align, button](int down) {
+                if (down)
+                    align = button;
+                else if (align == button)
+                    align = HtmlAlign::None;
+            }};
 }
 
 } // namespace
 
+SettingsTable ExportSettings::table()
+{
+    HtmlOptions& h = html;
+    SettingsTable t = {
+        {"fmExport", "Height", &height},
+        {"fmExport", "Width", &width},
+        {"ExportGridHeaders", nullptr, StoredList{&columnOrder, "Column", DefaultExportColumnOrder(), &IsValidExportColumnOrder}},
+    };
+    for (const ExportColumnBox& box : ExportColumnBoxes())
+        t.push_back({"GridExpColsVisible", box.settingsKey, &(columns.*box.flag)});
+    const SettingsTable exportKeys = {
+        {"Export", "Execute", &execute},
+        {"Export", "TitleText", &h.title},
+        {"Export", "CaptionText", &h.caption},
+        {"Export", "CaptionColor", colorSetting(h.captionColor)},
+        {"Export", "BGColor", colorSetting(h.pageBackground)},
+        {"Export", "HeadBGColor", colorSetting(h.headerBackground)},
+        {"Export", "TableBGColor", colorSetting(h.cellBackground)},
+        {"Export", "HeadFontColor", colorSetting(h.headerTextColor)},
+        {"Export", "TableFontColor", colorSetting(h.cellTextColor)},
+        {"Export", "BorderColor", colorSetting(h.gridLineColor)},
+        {"Export", "LineFolding", &h.compress},
+        {"Export", "Lines", choiceSetting(h.rules, 4)},
+        {"Export", "CaptionAlignLeft", alignButtonSetting(h.captionAlign, HtmlAlign::Left)},
+        {"Export", "CaptionAlignCenter", alignButtonSetting(h.captionAlign, HtmlAlign::Center)},
+        {"Export", "CaptionAlignRight", alignButtonSetting(h.captionAlign, HtmlAlign::Right)},
+        {"Export", "CaptionItalic", &h.captionItalic},
+        {"Export", "CaptionUnderline", &h.captionUnderline},
+        {"Export", "HeadAlignLeft", alignButtonSetting(h.headerAlign, HtmlAlign::Left)},
+        {"Export", "HeadAlignCenter", alignButtonSetting(h.headerAlign, HtmlAlign::Center)},
+        {"Export", "HeadAlignRight", alignButtonSetting(h.headerAlign, HtmlAlign::Right)},
+        {"Export", "HeadItalic", &h.headerItalic},
+        {"Export", "HeadUnderline", &h.headerUnderline},
+        {"Export", "TableAlignLeft", alignButtonSetting(h.cellAlign, HtmlAlign::Left)},
+        {"Export", "TableAlignCenter", alignButtonSetting(h.cellAlign, HtmlAlign::Center)},
+        {"Export", "TableAlignRight", alignButtonSetting(h.cellAlign, HtmlAlign::Right)},
+        {"Export", "TableItalic", &h.cellItalic},
+        {"Export", "TableUnderline", &h.cellUnderline},
+        {"Export", "MainData", choiceSetting(mainData, 4)},
+        {"Export", "GenreData", choiceSetting(genreData, 3)},
+        {"Export", "Register", choiceSetting(caseMode, 5)},
+        {"Export", "Correct Roman", &correctRoman}, // the key holds a space
+        {"Export", "ShowPanel", &showPanel},
+        {"Export", "LastPathToExport", &lastPathToExport},
+        {"Export", "ShowSettingsPanel", &showSettingsPanel},
+        {"Export", "ExpSettingsIDX", &activeSettingsPage},
+        {"GridExpColsSizes", nullptr, StoredWidths{&columnWidths}},
+    };
+    t.insert(t.end(), exportKeys.begin(), exportKeys.end());
+    return t;
+}
+
 ExportSettings ExportSettings::Load(const IniFile& ini)
 {
     ExportSettings s;
-    s.height = ini.readInt(formSection, QStringLiteral("Height"), s.height);
-    s.width = ini.readInt(formSection, QStringLiteral("Width"), s.width);
-
-    QStringList order;
-    for (const QString& k : ini.keys(headersSection))
-        order.append(ini.readString(headersSection, k));
-    if (IsValidExportColumnOrder(order))
-        s.columnOrder = order;
-
-    for (const ExportColumnBox& box : ExportColumnBoxes())
-        s.columns.*box.flag = ini.readBool(visibleSection, key(box.settingsKey), true);
-
-    HtmlOptions& h = s.html;
-    s.execute = ini.readBool(exportSection, QStringLiteral("Execute"), s.execute);
-    h.title = ini.readString(exportSection, QStringLiteral("TitleText"), h.title);
-    h.caption = ini.readString(exportSection, QStringLiteral("CaptionText"), h.caption);
-    for (const ColorKey& c : colorKeys) {
-        if (const auto rgb = ColorFromText(ini.readString(exportSection, key(c.key))))
-            h.*c.color = *rgb;
-    }
-    h.compress = ini.readBool(exportSection, QStringLiteral("LineFolding"), h.compress);
-    h.rules = readChoice(ini, "Lines", h.rules, 4);
-    for (const AlignKey& a : alignKeys) {
-        const HtmlAlign defaultAlign = h.*a.align;
-        h.*a.align = HtmlAlign::None;
-        for (const auto& [suffix, align] : alignButtons) {
-            if (ini.readBool(exportSection, key(a.group) + key(suffix), align == defaultAlign)) {
-                h.*a.align = align;
-                break;
-            }
-        }
-    }
-    // The header group is a radio group with one button always down.
-    if (h.headerAlign == HtmlAlign::None)
-        h.headerAlign = HtmlAlign::Center;
-    for (const FlagKey& f : styleKeys)
-        h.*f.flag = ini.readBool(exportSection, key(f.key), h.*f.flag);
-
-    s.mainData = readChoice(ini, "MainData", s.mainData, 4);
-    s.genreData = readChoice(ini, "GenreData", s.genreData, 3);
-    s.caseMode = readChoice(ini, "Register", s.caseMode, 5);
-    s.correctRoman = ini.readBool(exportSection, QStringLiteral("Correct Roman"), s.correctRoman);
-    s.showPanel = ini.readBool(exportSection, QStringLiteral("ShowPanel"), s.showPanel);
-    s.lastPathToExport = ini.readString(exportSection, QStringLiteral("LastPathToExport"));
-    s.showSettingsPanel = ini.readBool(exportSection, QStringLiteral("ShowSettingsPanel"), s.showSettingsPanel);
-    s.activeSettingsPage = ini.readInt(exportSection, QStringLiteral("ExpSettingsIDX"), s.activeSettingsPage);
-
-    for (int c = 0; c < ExportColumnCount; ++c) {
-        const int width = ini.readInt(sizesSection, QStringLiteral("Col%1").arg(c), -1);
-        s.columnWidths[c] = width > 0 ? width : -1;
+    ReadSettings(ini, s.table());
+    // The header group is a radio group: one of its buttons is always down.
+    if (s.html.headerAlign == HtmlAlign::None)
+        s.html.headerAlign = HtmlAlign::Center;
+    for (int& width : s.columnWidths) {
+        if (width <= 0)
+            width = -1;
     }
     return s;
 }
 
 void ExportSettings::Save(IniFile& ini) const
 {
-    ini.writeInt(formSection, QStringLiteral("Height"), height);
-    ini.writeInt(formSection, QStringLiteral("Width"), width);
-
-    ini.eraseSection(headersSection);
-    for (int i = 0; i < columnOrder.size(); ++i)
-        ini.writeString(headersSection, QStringLiteral("Column%1").arg(i), columnOrder[i]);
-
-    for (const ExportColumnBox& box : ExportColumnBoxes())
-        ini.writeBool(visibleSection, key(box.settingsKey), columns.*box.flag);
-
-    const HtmlOptions& h = html;
-    ini.writeBool(exportSection, QStringLiteral("Execute"), execute);
-    ini.writeString(exportSection, QStringLiteral("TitleText"), h.title);
-    ini.writeString(exportSection, QStringLiteral("CaptionText"), h.caption);
-    for (const ColorKey& c : colorKeys)
-        ini.writeString(exportSection, key(c.key), ColorText(h.*c.color));
-    ini.writeBool(exportSection, QStringLiteral("LineFolding"), h.compress);
-    ini.writeInt(exportSection, QStringLiteral("Lines"), static_cast<int>(h.rules));
-    for (const AlignKey& a : alignKeys) {
-        for (const auto& [suffix, align] : alignButtons)
-            ini.writeBool(exportSection, key(a.group) + key(suffix), h.*a.align == align);
-    }
-    for (const FlagKey& f : styleKeys)
-        ini.writeBool(exportSection, key(f.key), h.*f.flag);
-    ini.writeInt(exportSection, QStringLiteral("MainData"), static_cast<int>(mainData));
-    ini.writeInt(exportSection, QStringLiteral("GenreData"), static_cast<int>(genreData));
-    ini.writeInt(exportSection, QStringLiteral("Register"), static_cast<int>(caseMode));
-    ini.writeBool(exportSection, QStringLiteral("Correct Roman"), correctRoman);
-    ini.writeBool(exportSection, QStringLiteral("ShowPanel"), showPanel);
-    ini.writeString(exportSection, QStringLiteral("LastPathToExport"), lastPathToExport);
-    ini.writeBool(exportSection, QStringLiteral("ShowSettingsPanel"), showSettingsPanel);
-    ini.writeInt(exportSection, QStringLiteral("ExpSettingsIDX"), activeSettingsPage);
-
-    for (int c = 0; c < ExportColumnCount; ++c) {
-        if (columnWidths[c] > 0)
-            ini.writeInt(sizesSection, QStringLiteral("Col%1").arg(c), columnWidths[c]);
-    }
+    ExportSettings stored = *this;
+    WriteSettings(ini, stored.table());
 }
 
 } // namespace kelvaro

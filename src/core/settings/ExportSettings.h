@@ -4,6 +4,7 @@
 #include "export/ExportTableModel.h"
 #include "export/HtmlWriter.h"
 #include "names/TextCase.h"
+#include "settings/SettingsTable.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,9 @@ struct ExportSettings {
     void Save(IniFile& ini) const;
 
     bool operator==(const ExportSettings&) const = default;
+
+private:
+    SettingsTable table();
 };
 
 } // namespace kelvaro
