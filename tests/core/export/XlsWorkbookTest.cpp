@@ -22,11 +22,11 @@ QJsonArray cellOf(int type, const QJsonValue& value)
     return QJsonArray{type, value};
 }
 
-QString writeWorkbook(const QTemporaryDir& dir, const ExportGrid& grid)
+QString writeWorkbook(const QTemporaryDir& dir, const ExportGrid& grid, QChar decimalSeparator = u',')
 {
     const QString path = dir.filePath(QStringLiteral("albums.xls"));
     QString error;
-    EXPECT_TRUE(WriteXlsWorkbook(path, grid, u',', &error)) << error.toStdString();
+    EXPECT_TRUE(WriteXlsWorkbook(path, grid, decimalSeparator, &error)) << error.toStdString();
     return path;
 }
 
@@ -52,6 +52,12 @@ TEST(XlsWorkbook, XlrdReadsTypedValuesAndNotesOfOneSheetNamedResult)
     EXPECT_EQ(cells[3].toArray(), (QJsonArray{blank, blank, blank, blank, blank}));
 
     EXPECT_EQ(book.value("notes").toObject(), (QJsonObject{{"1,3", SmallWorkbookNote}}));
+
+    // With '.' as the decimal separator the two sizes swap their types.
+    const QJsonArray pointCells = ReadWithXlrd(writeWorkbook(dir, SmallWorkbookGrid(), u'.'), false).value("cells").toArray();
+    ASSERT_EQ(pointCells.size(), 3); // without formatting xlrd leaves out the blank row
+    EXPECT_EQ(pointCells[1].toArray()[1].toArray(), cellOf(XlrdText, "1,5"));
+    EXPECT_EQ(pointCells[2].toArray()[1].toArray(), cellOf(XlrdNumber, 1.5));
 }
 
 TEST(XlsWorkbook, EveryCellIsFilledFramedAndLeftAlignedAndColumnsButTheFirstFitTheirText)
