@@ -3,6 +3,7 @@
 
 #include "io/AnsiCodec.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,26 @@ TEST(CliExport, EveryTextFormatWritesTheExportTableWithTheExportSettings)
     EXPECT_EQ(csv[3], QStringList(20, "\"\"").join(','));
     const QString txt = AnsiCodec::decode(test::readFile(c.dir.filePath("Result.txt")));
     EXPECT_TRUE(txt.startsWith("PATH ")) << txt.left(40).toStdString();
+}
+
+TEST(CliExport, WorkbooksAreWrittenWithTheSameColumns)
+{
+    Collection c;
+    for (const char* format : {"xls", "xlsx"}) {
+        const QString output = c.dir.filePath(QStringLiteral("Result.") + format);
+        const test::CliRun r = c.exportAs(format, output);
+        ASSERT_EQ(r.exitCode, 0) << format << r.err.toStdString();
+    }
+    EXPECT_TRUE(test::readFile(c.dir.filePath("Result.xlsx")).startsWith("PK\x03\x04"));
+    QProcess xlrd;
+    xlrd.start("/usr/bin/python3", {"-c",
+                                    "import sys, xlrd\n"
+                                    "s = xlrd.open_workbook(sys.argv[1], formatting_info=True).sheet_by_index(0)\n"
+                                    "print(s.name, s.nrows, '|'.join(s.row_values(0)[:3]), s.cell_value(1, 1), sep=';')\n",
+                                    c.dir.filePath("Result.xls")});
+    ASSERT_TRUE(xlrd.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(xlrd.readAllStandardOutput()).trimmed(), "Result;4;PATH|ARTIST|DISC ID;Aria")
+        << xlrd.readAllStandardError().toStdString();
 }
 
 TEST(CliExport, CommaLocaleSeparatesCsvFieldsWithSemicolons)

@@ -3,6 +3,8 @@
 #include "export/CsvWriter.h"
 #include "export/DocWriter.h"
 #include "export/TxtWriter.h"
+#include "export/XlsxWorkbook.h"
+#include "export/xls/XlsWorkbook.h"
 
 #include <QLocale>
 
@@ -66,10 +68,16 @@ ExportResult WriteExport(ExportFormat format, const QString& path, const ExportG
     case ExportFormat::Doc:
         return ReplaceFileWithBytes(path, DocBytes(grid));
     case ExportFormat::Xls:
+        return ReplaceFile(path, [&](const QString& temporaryPath, QString* error) {
+            return WriteXlsWorkbook(temporaryPath, grid, options.decimalSeparator, error);
+        });
     case ExportFormat::Xlsx:
-        break;
+        return ReplaceFile(path, [&](const QString& temporaryPath, QString* error) {
+            return WriteXlsxWorkbook(temporaryPath, grid, options.decimalSeparator, error);
+        });
     }
-    return {ExportOutcome::Failed, QStringLiteral("format not available")};
+    Q_UNREACHABLE();
+    return {};
 }
 
 } // namespace kelvaro
