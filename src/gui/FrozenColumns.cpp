@@ -24,6 +24,8 @@ FrozenColumns::FrozenColumns(QTableView* table, int count)
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollMode(table->verticalScrollMode());
     m_frozen->setSelectionBehavior(table->selectionBehavior());
+    m_frozen->setSelectionMode(table->selectionMode());
+    m_frozen->setEditTriggers(table->editTriggers());
     m_frozen->setWordWrap(table->wordWrap());
     m_frozen->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
     table->viewport()->stackUnder(m_frozen);

@@ -1,7 +1,10 @@
 #include "TfmScaner.h"
 
 #include "FrozenColumns.h"
+#include "GridCommands.h"
 #include "GridModel.h"
+#include "GridPopup.h"
+#include "HintSwitch.h"
 #include "SettingsPages.h"
 #include "TfmStatus.h"
 #include "ui_SettingsPages.h"
@@ -11,6 +14,7 @@
 #include "settings/SettingsLocation.h"
 #include "table/AlbumTableModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,9 +58,11 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     ui->Grid->verticalHeader()->setDefaultSectionSize(18);
     ui->Grid->verticalHeader()->hide();
     ui->Grid->horizontalHeader()->setDefaultSectionSize(80);
+    // The width command makes "#" 20 pixels wide, below the style's usual minimum.
+    ui->Grid->horizontalHeader()->setMinimumSectionSize(16);
     ui->Grid->horizontalHeader()->setMinimumHeight(18);
     // ERRORS and "#" stay in view while the other columns scroll sideways.
-    new FrozenColumns(ui->Grid, 2); // owned by the grid
+    m_frozen = new FrozenColumns(ui->Grid, 2); // owned by the grid
 
     // The progress window is a window of its own, not a child: the main window is disabled
     // during a scan, and a disabled parent would disable its Stop button too.
@@ -70,17 +76,20 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(&m_driver, &ScanDriver::albumAnalysed, this, &TfmScaner::albumAnalysed);
     // Sent from the scan thread, so queued: the reports stand in the event queue before the scan's end.
     connect(&m_driver, &ScanDriver::brokenMask, this, &TfmScaner::ReportBrokenMask);
+    // Rescan results come from the worker thread, queued and in row order.
+    connect(&m_rescan, &AlbumRescan::rowRead, this, &TfmScaner::rescanRowRead);
 
     m_settingsPath = SettingsFilePath(launch.settingsFile, m_programFolder);
     LoadMainSettings();
     setupStatusPanels();
+    setupTableCommands();
+    setupSorting();
     setupShortcuts();
 
     connect(ui->edStartFolder, &QLineEdit::textChanged, this, &TfmScaner::edStartFolderChange);
     connect(ui->btRunScan, &QPushButton::clicked, this, &TfmScaner::btRunScanClick);
     connect(ui->btOpenStartFolder, &QToolButton::clicked, this, &TfmScaner::btOpenStartFolderClick);
     connect(ui->btSettings, &QToolButton::clicked, ui->pnlSettings, &QWidget::setVisible);
-    connect(ui->Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfmScaner::updateCurrentAlbum);
     connect(ui->btOpenInExplorer, &QToolButton::clicked, this, &TfmScaner::btOpenInExplorerClick);
     connect(ui->btPlayAlbum, &QToolButton::clicked, this, &TfmScaner::btPlayAlbumClick);
     connect(ui->btOpenExtEditor, &QToolButton::clicked, this, &TfmScaner::btOpenExtEditorClick);
@@ -102,12 +111,21 @@ TfmScaner::~TfmScaner()
         m_driver.requestStop();
         m_thread->wait();
     }
+    if (m_rescanThread) {
+        m_rescan.requestStop();
+        m_rescanThread->wait();
+    }
     SaveMainSettings();
 }
 
 int TfmScaner::AlbumCount() const
 {
     return m_model->albumCount();
+}
+
+QString TfmScaner::CurrentAlbumPath() const
+{
+    return m_commands->CurrentAlbumPath();
 }
 
 void TfmScaner::setupStatusPanels()
@@ -124,6 +142,7 @@ void TfmScaner::setupStatusPanels()
 
 void TfmScaner::setupShortcuts()
 {
+    // The window sees these keys before its controls.
     auto add = [this](const QKeySequence& keys, auto slot) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, slot);
@@ -135,6 +154,115 @@ void TfmScaner::setupShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_P), &TfmScaner::btPlayAlbumClick);
     add(QKeySequence(Qt::CTRL | Qt::Key_T), &TfmScaner::btOpenExtEditorClick);
     add(QKeySequence(Qt::Key_F1), &TfmScaner::btHelpClick);
+    // The rescan keys work only while the table's popup menu is attached.
+    add(QKeySequence(Qt::Key_F6), [this] {
+        if (m_popup->isAttached())
+            RescanSelected();
+    });
+    add(QKeySequence(Qt::Key_F7), [this] {
+        if (m_popup->isAttached())
+            RescanSelectedWithList();
+    });
+    add(QKeySequence(Qt::Key_Escape), &QWidget::close);
+    add(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ui->btReset->click(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { ui->chbRightPanel->click(); });
+
+    // These two only while the table has the focus.
+    auto addForTable = [this](const QKeySequence& keys, QAbstractButton* button) {
+        auto* shortcut = new QShortcut(keys, ui->Grid, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    };
+    addForTable(QKeySequence(Qt::CTRL | Qt::Key_C), ui->btCopy2ClpBrd);
+    addForTable(QKeySequence(Qt::CTRL | Qt::Key_Delete), ui->btRemoveCols);
+}
+
+void TfmScaner::setupTableCommands()
+{
+    m_commands = new GridCommands(this, ui->Grid, m_model, m_statusPanels);
+    m_popup = new GridPopup(ui->Grid, m_frozen->view(), this);
+    m_hints = new HintSwitch(this, ui->Grid);
+
+    // Every table command waits while a scan or a rescan works on the rows.
+    auto bind = [this](auto* sender, auto signal, auto command) {
+        connect(sender, signal, this, [this, command] {
+            if (!isBusy())
+                command();
+        });
+    };
+    GridCommands* c = m_commands;
+    auto button = [&](QAbstractButton* b, auto command) { bind(b, &QAbstractButton::clicked, command); };
+    button(ui->btRemoveCols, [c] { c->deleteSelectedRows(); });
+    button(ui->btCopy2ClpBrd, [c] { c->copySelection(); });
+    button(ui->btCheckAll, [c] { c->checkAll(true); });
+    button(ui->btUnCheckAll, [c] { c->checkAll(false); });
+    button(ui->btCHBInvert, [c] { c->invertChecks(); });
+    button(ui->btColsResize, [c] { c->resizeColumns(); });
+    button(ui->btScrollUp, [c] { c->goToFirstRow(); });
+    button(ui->btScrollDown, [c] { c->goToLastRow(); });
+    button(ui->btSetText, [c] { c->setTextInSelection(); });
+    button(ui->btReset, [c] { c->clearTable(); });
+
+    auto item = [&](const char* name, auto command) { bind(m_popup->action(name), &QAction::triggered, command); };
+    item("mUpdateSelPos", [this] { RescanSelected(); });
+    item("mUpdateSelPosWithList", [this] { RescanSelectedWithList(); });
+    item("N5", [c] { c->selectAll(); });
+    item("mCopy", [c] { c->copySelection(); });
+    item("mSelAllAlb", [c] { c->checkAll(true); });
+    item("mUnSelAllAlb", [c] { c->checkAll(false); });
+    item("mCheckAlb", [c] { c->checkSelected(true); });
+    item("mUnCheckAlb", [c] { c->checkSelected(false); });
+    item("mGridClear", [c] { c->clearTable(); });
+    item("mDelRows", [c] { c->deleteSelectedRows(); });
+    item("mWidthCols", [c] { c->resizeColumns(); });
+    connect(m_popup->action("mShowHideRigthPanel"), &QAction::triggered, ui->chbRightPanel, &QAbstractButton::click);
+
+    connect(ui->Grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (!isBusy())
+            m_commands->openValueEditor(cell);
+    });
+    connect(ui->Grid->selectionModel(), &QItemSelectionModel::currentChanged, m_commands, &GridCommands::showCurrentRow);
+
+    ui->RightPanel->setVisible(ui->chbRightPanel->isChecked());
+    connect(ui->chbRightPanel, &QCheckBox::toggled, ui->RightPanel, &QWidget::setVisible);
+    const auto& other = ui->pageSettings->controls();
+    connect(other.cbHints, &QCheckBox::clicked, this, &TfmScaner::applyHints);
+    connect(other.cbTableHints, &QCheckBox::clicked, this, &TfmScaner::applyHints);
+    applyHints();
+}
+
+void TfmScaner::applyHints()
+{
+    const auto& other = ui->pageSettings->controls();
+    m_hints->setControlHints(other.cbHints->isChecked());
+    m_hints->setTableHints(other.cbTableHints->isChecked());
+}
+
+void TfmScaner::setupSorting()
+{
+    // A header click sorts by that column, a second click on it reverses the order. The fixed
+    // columns have their header in the view over the table's left edge; both headers show the
+    // same indicator.
+    QHeaderView* main = ui->Grid->horizontalHeader();
+    QHeaderView* fixed = m_frozen->view()->horizontalHeader();
+    for (QHeaderView* header : {main, fixed}) {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        header->setSortIndicatorShown(true);
+        header->setSectionsClickable(true);
+    }
+    auto follow = [this](QHeaderView* from, QHeaderView* other) {
+        connect(from, &QHeaderView::sortIndicatorChanged, this, [this, other](int column, Qt::SortOrder order) {
+            {
+                const QSignalBlocker block(other);
+                other->setSortIndicator(column, order);
+            }
+            if (isBusy())
+                return;
+            m_model->sort(column, order);
+            m_commands->showCurrentRow();
+        });
+    };
+    follow(main, fixed);
+    follow(fixed, main);
 }
 
 // ---- Start folder, activation, drop -------------------------------------------------------
@@ -173,7 +301,7 @@ void TfmScaner::FormActivate()
     } else {
         showStartFolder(m_lastFolder);
     }
-    updateCurrentAlbum();
+    m_commands->showCurrentAlbumRow();
 }
 
 void TfmScaner::btOpenStartFolderClick()
@@ -211,21 +339,11 @@ void TfmScaner::DropPath(const QString& path)
     m_lastFolder = folder;
 }
 
-void TfmScaner::updateCurrentAlbum()
-{
-    const QModelIndex current = ui->Grid->currentIndex();
-    if (!current.isValid() || current.row() >= m_model->albumCount())
-        return;
-    m_currentAlbumPath = m_model->cell(current.row(), ColumnKey::Path).text;
-    m_statusPanels[2]->setText(m_currentAlbumPath.isEmpty() ? tr("Альбом не выбран...") : m_currentAlbumPath);
-    m_statusPanels[1]->setText(QString::number(current.row() + 1));
-}
-
 // ---- Scan -----------------------------------------------------------------------------------
 
 void TfmScaner::btRunScanClick()
 {
-    if (isScanning())
+    if (isBusy())
         return;
     if (QFileInfo(m_startFolder).isDir()) {
         m_lastFolder = m_startFolder;
@@ -239,7 +357,7 @@ void TfmScaner::btRunScanClick()
 
 void TfmScaner::RunScan()
 {
-    if (isScanning())
+    if (isBusy())
         return;
     m_driver.clearStop();
     setEnabled(false);
@@ -303,9 +421,14 @@ void TfmScaner::finishScan()
 
     if (m_outcome == ScanDriver::Outcome::NoAlbums)
         QMessageBox::warning(this, tr("Сообщение!"), tr("Поддерживаемые типы файлов не обнаружены!"));
+    showDeferredBrokenMask();
+    Q_EMIT scanFinished();
+}
+
+void TfmScaner::showDeferredBrokenMask()
+{
     if (!m_brokenMaskMessage.isEmpty())
         QMessageBox::warning(this, tr("Внимание!"), std::exchange(m_brokenMaskMessage, QString()));
-    Q_EMIT scanFinished();
 }
 
 void TfmScaner::statusWindowClosed()
@@ -320,6 +443,10 @@ void TfmScaner::closeEvent(QCloseEvent* event)
         m_driver.requestStop();
         m_thread->wait();
     }
+    if (m_rescanThread) {
+        m_rescan.requestStop();
+        m_rescanThread->wait();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -332,8 +459,9 @@ void TfmScaner::ReportBrokenMask(const QString& mask, const QString& message, in
     const QString text = tr("Шаблон \"%1\" не удаётся применить: %2 (позиция %3).\n"
                             "Пока шаблон не исправлен, проверки по нему не проходят.")
                              .arg(mask, message, QString::number(offset));
-    // The window is disabled during a scan, and so would be a message box it owns.
-    if (isScanning())
+    // The window is disabled during a scan, and so would be a message box it owns; a rescan
+    // has its own messages between the rows.
+    if (isBusy())
         m_brokenMaskMessage = text;
     else
         QMessageBox::warning(this, tr("Внимание!"), text);
@@ -346,6 +474,94 @@ ScanOptions TfmScaner::CurrentScanOptions() const
     options.edID = ui->edID->text();
     options.edNote = ui->edNote->text();
     return options;
+}
+
+// ---- Rescan ---------------------------------------------------------------------------------
+
+void TfmScaner::RescanSelected()
+{
+    startRescan(false);
+}
+
+void TfmScaner::RescanSelectedWithList()
+{
+    startRescan(true);
+}
+
+void TfmScaner::startRescan(bool withTrackList)
+{
+    if (isBusy())
+        return;
+    const auto rows = m_commands->selectedAlbums();
+    if (!rows)
+        return;
+    const QList<AlbumRescan::Item> items = AlbumRescan::ItemsOf(*m_model, *rows);
+
+    QCheckBox* namesToComments = ui->pageSettings->controls().chbGetNamesToComments;
+    if (withTrackList) {
+        m_namesToCommentsBefore = namesToComments->isChecked();
+        namesToComments->setChecked(true);
+    }
+    ui->pageSettings->FillEmptyBitrateValue();
+    m_brokenMaskReported = false;
+    const ScanOptions options = CurrentScanOptions();
+
+    // The rows are read on a worker thread so the window keeps drawing; the table takes no
+    // input meanwhile, as the results name rows by their place.
+    centralWidget()->setEnabled(false);
+    centralWidget()->setCursor(Qt::WaitCursor);
+    m_rescanWorkerDone = false;
+    m_rescan.clearStop();
+    m_rescanThread = QThread::create([this, items, options] { m_rescan.Run(items, options); });
+    connect(m_rescanThread, &QThread::finished, this, [this] {
+        m_rescanWorkerDone = true;
+        drainRescanResults();
+    });
+    m_rescanThread->start();
+}
+
+void TfmScaner::rescanRowRead(const RescanResult& result)
+{
+    m_rescanResults.append(result);
+    drainRescanResults();
+}
+
+void TfmScaner::drainRescanResults()
+{
+    // A warning holds the rows after it back until it is closed; results that arrive while it
+    // is open wait in the queue.
+    if (m_rescanWarningOpen)
+        return;
+    while (!m_rescanResults.isEmpty()) {
+        const RescanResult result = m_rescanResults.takeFirst();
+        if (result.folderFound) {
+            if (result.update)
+                m_model->applyUpdate(result.row, *result.update);
+            continue;
+        }
+        m_rescanWarningOpen = true;
+        QMessageBox::warning(this, tr("Внимание!"),
+                             tr("Не найден альбом - \n\r") + result.path + QStringLiteral("\n\r") +
+                                 tr("Обновить информацию невозможно!"));
+        m_rescanWarningOpen = false;
+    }
+    if (m_rescanWorkerDone && m_rescanThread)
+        finishRescan();
+}
+
+void TfmScaner::finishRescan()
+{
+    m_rescanThread->wait();
+    m_rescanThread->deleteLater();
+    m_rescanThread = nullptr;
+    if (m_namesToCommentsBefore)
+        ui->pageSettings->controls().chbGetNamesToComments->setChecked(*std::exchange(m_namesToCommentsBefore, std::nullopt));
+    m_model->UpdateErrorsHeader();
+    centralWidget()->unsetCursor();
+    centralWidget()->setEnabled(true);
+    m_commands->showCurrentRow();
+    showDeferredBrokenMask();
+    Q_EMIT rescanFinished();
 }
 
 // ---- Columns ---------------------------------------------------------------------------------

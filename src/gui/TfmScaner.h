@@ -5,6 +5,7 @@
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
 #include "settings/MainSettings.h"
+#include "table/AlbumRescan.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QThread;
@@ -23,6 +25,10 @@ class TfmScaner;
 namespace kelvaro {
 
 class AlbumTableModel;
+class FrozenColumns;
+class GridCommands;
+class GridPopup;
+class HintSwitch;
 class TfmStatus;
 
 // How the program was started: an optional settings file and the folder given on the command
@@ -43,11 +49,17 @@ public:
 
     QString StartFolder() const { return m_startFolder; }
     QString LastFolder() const { return m_lastFolder; }
-    QString CurrentAlbumPath() const { return m_currentAlbumPath; }
+    QString CurrentAlbumPath() const;
     int AlbumCount() const;
     bool isScanning() const { return m_thread != nullptr; }
+    bool isRescanning() const { return m_rescanThread != nullptr; }
+    // A scan or a rescan is running: the table and its commands wait.
+    bool isBusy() const { return isScanning() || isRescanning(); }
     AlbumTableModel& model() const { return *m_model; }
     TfmStatus& statusWindow() const { return *m_status; }
+    GridCommands& commands() const { return *m_commands; }
+    GridPopup& popup() const { return *m_popup; }
+    HintSwitch& hints() const { return *m_hints; }
 
     // Column lookup by key: the display position, -1 when no header shows the key.
     int FindColumn(const QString& key) const;
@@ -69,6 +81,10 @@ public Q_SLOTS:
     // A user mask the regular expression engine rejected. The first one of a scan is reported;
     // during a scan the message waits for the scan's end, when the window takes input again.
     void ReportBrokenMask(const QString& mask, const QString& message, int offset);
+    // Reads the selected album rows again in place (F6), and the same with the track names
+    // put into the ERRORS hints whatever the option says (F7).
+    void RescanSelected();
+    void RescanSelectedWithList();
 
     // Writes every stored option from the controls into Settings.ini: at exit, when the desktop
     // session ends, and on SIGTERM. False when the file could not be written.
@@ -85,6 +101,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void scanFinished();
+    void rescanFinished();
 
 protected:
     bool event(QEvent* event) override;
@@ -101,6 +118,14 @@ private:
     void setupStatusPanels();
     void setupColumns(const QStringList& order, const ColumnVisibility& visibility);
     void setupShortcuts();
+    void setupTableCommands();
+    void setupSorting();
+    void applyHints();
+    void startRescan(bool withTrackList);
+    void rescanRowRead(const RescanResult& result);
+    void drainRescanResults();
+    void finishRescan();
+    void showDeferredBrokenMask();
     void showStartFolder(const QString& folder);
     void edStartFolderChange(const QString& text);
     void GridColumnMoved(int logical, int oldVisual, int newVisual);
@@ -108,7 +133,6 @@ private:
     ColumnVisibility columnVisibility() const;
     void setColumnVisibility(const ColumnVisibility& visibility);
     void columnBoxClicked(const QString& objectName);
-    void updateCurrentAlbum();
     void albumAnalysed(const AlbumRowUpdate& row, int viewed, int percent);
     void flushPendingRows();
     int visibleGridRows() const;
@@ -117,6 +141,10 @@ private:
 
     std::unique_ptr<Ui::TfmScaner> ui;
     AlbumTableModel* m_model = nullptr;
+    FrozenColumns* m_frozen = nullptr;
+    GridCommands* m_commands = nullptr;
+    GridPopup* m_popup = nullptr;
+    HintSwitch* m_hints = nullptr;
     std::unique_ptr<TfmStatus> m_status;
     std::array<QLabel*, 3> m_statusPanels{};
 
@@ -129,13 +157,19 @@ private:
     QList<AlbumRowUpdate> m_pendingRows;
     QTimer m_flushTimer;
 
+    AlbumRescan m_rescan{m_analyzer};
+    QThread* m_rescanThread = nullptr;
+    QList<RescanResult> m_rescanResults; // waiting to be applied in row order
+    bool m_rescanWarningOpen = false;
+    bool m_rescanWorkerDone = false;
+    std::optional<bool> m_namesToCommentsBefore; // the track-list rescan puts it back
+
     QString m_programFolder;
     QString m_settingsPath;
     // As loaded, so that values no control shows go back to the file unchanged.
     MainSettings m_settings;
     QString m_startFolder;
     QString m_lastFolder;
-    QString m_currentAlbumPath;
     QString m_commandLineFolder;
     bool m_scanOnStartDone = false;
     bool m_brokenMaskReported = false; // this scan has had its broken-mask message

@@ -26,7 +26,7 @@ QString dataHome()
 
 bool TfmScaner::albumFolderExists()
 {
-    if (!m_currentAlbumPath.isEmpty() && QFileInfo(m_currentAlbumPath).isDir())
+    if (!CurrentAlbumPath().isEmpty() && QFileInfo(CurrentAlbumPath()).isDir())
         return true;
     QMessageBox::warning(this, tr("Внимание!"), tr("Не выбрана или не существует папка с альбомом!"));
     return false;
@@ -35,7 +35,7 @@ bool TfmScaner::albumFolderExists()
 void TfmScaner::btOpenInExplorerClick()
 {
     if (albumFolderExists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_currentAlbumPath));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(CurrentAlbumPath()));
 }
 
 void TfmScaner::btPlayAlbumClick()
@@ -49,7 +49,7 @@ void TfmScaner::btPlayAlbumClick()
     }
     if (!albumFolderExists())
         return;
-    StartProgram(player, PlayerArgument(m_currentAlbumPath, pages.chbPlayCue->isChecked()), m_currentAlbumPath);
+    StartProgram(player, PlayerArgument(CurrentAlbumPath(), pages.chbPlayCue->isChecked()), CurrentAlbumPath());
 }
 
 void TfmScaner::btOpenExtEditorClick()
@@ -61,7 +61,7 @@ void TfmScaner::btOpenExtEditorClick()
         QMessageBox::warning(this, tr("Внимание!"), tr("Редактор тэгов не найден!"));
         return;
     }
-    StartProgram(editor, m_currentAlbumPath, m_currentAlbumPath);
+    StartProgram(editor, CurrentAlbumPath(), CurrentAlbumPath());
 }
 
 void TfmScaner::btHelpClick()

@@ -8,6 +8,7 @@
 namespace kelvaro::test {
 
 // Answers the next message box that opens (with its default button) and remembers what it said.
+// It looks for the box for two seconds, or until it goes out of scope.
 class MessageCatcher {
 public:
     MessageCatcher() { poll(200); }
@@ -19,7 +20,7 @@ public:
 private:
     void poll(int triesLeft)
     {
-        QTimer::singleShot(10, [this, triesLeft] {
+        QTimer::singleShot(10, &m_context, [this, triesLeft] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++count;
                 title = box->windowTitle();
@@ -30,6 +31,8 @@ private:
             }
         });
     }
+
+    QObject m_context; // the pending look is dropped with the catcher
 };
 
 } // namespace kelvaro::test
