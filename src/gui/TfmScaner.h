@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,7 @@ class FrozenColumns;
 class GridCommands;
 class GridPopup;
 class HintSwitch;
+class TfmExport;
 class TfmStatus;
 
 // How the program was started: an optional settings file and the folder given on the command
@@ -95,6 +97,9 @@ public Q_SLOTS:
     void btPlayAlbumClick();
     void btOpenExtEditorClick();
     void btHelpClick();
+    // Opens the export window over the album table; this window hides until it closes.
+    void btExportClick();
+    TfmExport* exportWindow() const;
     // The file managers' "Scan with QV_Kelvaro" entry, below $XDG_DATA_HOME.
     void btRegAddClick();
     void btRegDelClick();
@@ -166,6 +171,7 @@ private:
 
     QString m_programFolder;
     QString m_settingsPath;
+    QPointer<TfmExport> m_export;
     // As loaded, so that values no control shows go back to the file unchanged.
     MainSettings m_settings;
     QString m_startFolder;
