@@ -525,11 +525,11 @@ void TfmExport::btSaveClick()
 {
     if (m_model->dataRowCount() == 0)
         return;
-    QString folder = QFileInfo(ui->chExecute->property("lastPath").toString()).absolutePath();
-    if (m_settings.lastPathToExport.isEmpty() || !QFileInfo(QFileInfo(m_settings.lastPathToExport).absolutePath()).isDir())
-        folder = QDir::homePath();
-    else
-        folder = QFileInfo(m_settings.lastPathToExport).absolutePath();
+    // The folder of the last saved file; the home folder when that is gone (the program's own
+    // folder, usually not writable on Linux, is no place for a list).
+    const QString last = m_settings.lastPathToExport;
+    const QString lastFolder = last.isEmpty() ? QString() : QFileInfo(last).absolutePath();
+    const QString folder = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
 
     const QStringList filterList = filters();
     QFileDialog dialog(this, tr("Сохранение результата"), folder);
