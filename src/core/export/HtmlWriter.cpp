@@ -4,12 +4,20 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
 
 QString escaped(const QString& text)
 {
+    // Most cells need nothing: look once before building a copy character by character.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"';
+    });
+    if (plain && AnsiCodec::canEncode(text))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -108,21 +116,21 @@ QByteArray HtmlBytes(const ExportGrid& grid, const HtmlOptions& o)
                  + QStringLiteral(" </FONT> </H3> </Caption>")
           << QStringLiteral("       <TR BGCOLOR=\"") + HtmlColorText(o.headerBackground) + QStringLiteral("\">");
     if (!grid.rows.empty()) {
-        for (const ExportCell& c : grid.rows.front()) {
-            lines << QStringLiteral("         <TH ") + alignAttribute(o.headerAlign) + QStringLiteral("> <FONT COLOR=\"")
-                         + HtmlColorText(o.headerTextColor) + QStringLiteral("\">") + noBreakOpen + header.open + escaped(c.text)
-                         + header.close + noBreakClose + QStringLiteral("</TH>");
-        }
+        const QString before = QStringLiteral("         <TH ") + alignAttribute(o.headerAlign) + QStringLiteral("> <FONT COLOR=\"")
+            + HtmlColorText(o.headerTextColor) + QStringLiteral("\">") + noBreakOpen + header.open;
+        const QString after = header.close + noBreakClose + QStringLiteral("</TH>");
+        for (const ExportCell& c : grid.rows.front())
+            lines << before + escaped(c.text) + after;
     }
     lines << QStringLiteral("       </TR>");
     // Rows between the header and the trailing empty row.
+    const QString before = QStringLiteral("        <TD ") + alignAttribute(o.cellAlign) + QStringLiteral(" > <FONT COLOR=\"")
+        + HtmlColorText(o.cellTextColor) + QStringLiteral("\">") + noBreakOpen + cell.open;
+    const QString after = cell.close + noBreakClose + QStringLiteral("</TD>");
     for (size_t r = 1; r + 1 < grid.rows.size(); ++r) {
         lines << QStringLiteral("       <TR>");
-        for (const ExportCell& c : grid.rows[r]) {
-            lines << QStringLiteral("        <TD ") + alignAttribute(o.cellAlign) + QStringLiteral(" > <FONT COLOR=\"")
-                         + HtmlColorText(o.cellTextColor) + QStringLiteral("\">") + noBreakOpen + cell.open + escaped(c.text)
-                         + cell.close + noBreakClose + QStringLiteral("</TD>");
-        }
+        for (const ExportCell& c : grid.rows[r])
+            lines << before + escaped(c.text) + after;
         lines << QStringLiteral("       </TR>");
     }
     lines << QStringLiteral("     </TABLE>") << QStringLiteral("    </BODY>") << QStringLiteral("</HTML>");
