@@ -3,6 +3,7 @@
 
 #include "ColorCombo.h"
 #include "ExternalPrograms.h"
+#include "HintSwitch.h"
 #include "TfmValue.h"
 
 #include "export/ExportTableModel.h"
@@ -77,6 +78,7 @@ TfmExport::TfmExport(const AlbumTableModel& albums, const QString& settingsPath,
     ui->GridExp->setSelectionMode(QAbstractItemView::ContiguousSelection);
     ui->GridExp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->GridExp->horizontalHeader()->setSectionsMovable(true);
+    m_hints = new HintSwitch(this, ui->GridExp);
     for (QComboBox* combo : {ui->cbCaptionColor, ui->cbBGColor, ui->cbHeadBGColor, ui->cbTableBG, ui->cbHeadFontColor,
                              ui->cbTableFontColor, ui->cbBorderColor})
         FillColorCombo(combo);
@@ -598,8 +600,24 @@ void TfmExport::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TfmExport::followHints(const HintSwitch* source)
+{
+    m_hintSource = source;
+    applySourceHints();
+}
+
+void TfmExport::applySourceHints()
+{
+    if (m_hintSource) {
+        m_hints->setControlHints(m_hintSource->controlHints());
+        m_hints->setTableHints(m_hintSource->tableHints());
+    }
+}
+
 void TfmExport::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        applySourceHints();
     // Minimising this window minimises the program: the main window is hidden meanwhile.
     if (event->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
         parentWidget()->showMinimized();

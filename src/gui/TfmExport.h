@@ -20,6 +20,7 @@ namespace kelvaro {
 
 class AlbumTableModel;
 class ExportTableModel;
+class HintSwitch;
 class TfmValue;
 
 // The export window: a copy of the album table reduced to the export columns, edited here
@@ -33,6 +34,10 @@ public:
     ~TfmExport() override;
 
     ExportTableModel& model() const { return *m_model; }
+    // Whenever this window becomes active, its hints follow those of the `source` switch (the
+    // main window's "Показ хинтов" options).
+    void followHints(const HintSwitch* source);
+    const HintSwitch& hints() const { return *m_hints; }
     // The settings as the controls hold them now.
     ExportSettings CurrentSettings() const;
     // What the writers get: the shown columns in display order.
@@ -76,6 +81,7 @@ private:
     void setupShortcuts();
     void showPopup(const QPoint& at);
     void openValueEditor(const QModelIndex& cell);
+    void applySourceHints();
 
     std::unique_ptr<Ui::TfmExport> ui;
     const AlbumTableModel& m_albums;
@@ -85,6 +91,8 @@ private:
     ExportSettings m_settings; // as loaded; the controls hold the live values
     QMenu* m_popup = nullptr;
     QPointer<TfmValue> m_valueEditor;
+    HintSwitch* m_hints = nullptr;
+    QPointer<const HintSwitch> m_hintSource;
     int m_filterIndex = 1; // kept between saves while the window lives
     bool m_fitNext = false;
 };

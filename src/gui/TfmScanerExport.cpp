@@ -1,5 +1,6 @@
 #include "TfmScaner.h"
 
+#include "HintSwitch.h"
 #include "TfmExport.h"
 
 namespace kelvaro {
@@ -10,6 +11,7 @@ void TfmScaner::btExportClick()
         return;
     if (!m_export) {
         m_export = new TfmExport(model(), m_settingsPath, m_programFolder, this);
+        m_export->followHints(&hints());
         // The window frees itself when closed; this one comes back then.
         connect(m_export, &QObject::destroyed, this, [this] {
             show();

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 
+#include "HintSwitch.h"
 #include "TfmExport.h"
+#include "TfmValue.h"
 #include "TfmScaner.h"
 #include "export/ExportTableModel.h"
 #include "io/AnsiCodec.h"
@@ -153,11 +155,22 @@ TEST(TfmExport, SetTextAndCaseChangeLeaveUidAndWritePath)
     EXPECT_EQ(w->model().rowCount(), 3); // the trailing row stays empty and in place
     EXPECT_EQ(w->model().data(w->model().index(2, 0), Qt::DisplayRole), QVariant());
 
+    // Double-click opens the value editor on the cell; its OK writes the current cell.
+    const QModelIndex uid = w->model().index(1, static_cast<int>(ExportColumn::Uid));
+    grid->setCurrentIndex(uid);
+    Q_EMIT grid->doubleClicked(uid);
+    auto* editor = w->findChild<TfmValue*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->value(), "UID#/m/Aria");
+    child<QLineEdit>(*editor, "edValueCell")->setText("UID#edited");
+    child<QPushButton>(*editor, "btOK")->click();
+    EXPECT_EQ(text(*w, 1, ExportColumn::Uid), "UID#edited");
+
     grid->clearSelection();
     grid->selectRow(0);
     child<QToolButton>(*w, "btRemoveCols")->click();
     ASSERT_EQ(w->model().dataRowCount(), 1);
-    EXPECT_EQ(text(*w, 0, ExportColumn::Uid), "UID#/m/Aria");
+    EXPECT_EQ(text(*w, 0, ExportColumn::Uid), "UID#edited");
 }
 
 TEST(TfmExport, HiddenGenreIsNotSavedAndNamesFollowTheFilter)
@@ -219,10 +232,14 @@ TEST(TfmExport, MainWindowHidesWhileExportIsOpen)
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    child<QCheckBox>(main, "cbTableHints")->click(); // "Показ хинтов для таблицы" off
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
     ASSERT_NE(main.exportWindow(), nullptr);
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(main.exportWindow()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.exportWindow()));
+    EXPECT_FALSE(main.exportWindow()->hints().tableHints());
+    EXPECT_TRUE(main.exportWindow()->hints().controlHints());
     main.exportWindow()->close();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "export/XlsxWorkbook.h"
 #include "export/xls/XlsWorkbook.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -15,12 +16,12 @@ namespace kelvaro {
 namespace {
 
 constexpr std::array<ExportFormatInfo, 6> formats = {{
-    {ExportFormat::Xls, "xls", ".xls", "MS Excel (*.xls)"},
-    {ExportFormat::Csv, "csv", ".csv", "Comma Separated Value (*.csv)"},
-    {ExportFormat::Html, "html", ".html", "WEB-страница (*.html)"},
-    {ExportFormat::Txt, "txt", ".txt", "Текстовый файл (*.txt)"},
-    {ExportFormat::Doc, "doc", ".doc", "MS Word (*.doc)"},
-    {ExportFormat::Xlsx, "xlsx", ".xlsx", "MS Excel 2007 (*.xlsx)"},
+    {ExportFormat::Xls, "xls", ".xls", QT_TRANSLATE_NOOP("Export", "MS Excel (*.xls)")},
+    {ExportFormat::Csv, "csv", ".csv", QT_TRANSLATE_NOOP("Export", "Comma Separated Value (*.csv)")},
+    {ExportFormat::Html, "html", ".html", QT_TRANSLATE_NOOP("Export", "WEB-страница (*.html)")},
+    {ExportFormat::Txt, "txt", ".txt", QT_TRANSLATE_NOOP("Export", "Текстовый файл (*.txt)")},
+    {ExportFormat::Doc, "doc", ".doc", QT_TRANSLATE_NOOP("Export", "MS Word (*.doc)")},
+    {ExportFormat::Xlsx, "xlsx", ".xlsx", QT_TRANSLATE_NOOP("Export", "MS Excel 2007 (*.xlsx)")},
 }};
 
 } // namespace
