@@ -330,6 +330,13 @@ void TfmExport::setupCommands()
     item("mSelectAll", tr("Выделить всё"), &TfmExport::SelectAllAlbums);
     ui->GridExp->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->GridExp, &QWidget::customContextMenuRequested, this, &TfmExport::showPopup);
+    // A right click on a header selects its column and opens no menu.
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& at) {
+        const int column = header->logicalIndexAt(at);
+        if (column >= 0)
+            ui->GridExp->selectColumn(column);
+    });
 }
 
 void TfmExport::setupShortcuts()
@@ -592,6 +599,8 @@ ExportOutcome TfmExport::SaveTo(const QString& chosenPath, int filterIndex)
 }
 
 // ---- Window life --------------------------------------------------------------------------
+// The main window stays hidden while this one is open, so minimising this window minimises the
+// whole program by itself.
 
 void TfmExport::closeEvent(QCloseEvent* event)
 {
@@ -618,9 +627,6 @@ void TfmExport::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         applySourceHints();
-    // Minimising this window minimises the program: the main window is hidden meanwhile.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
-        parentWidget()->showMinimized();
     QWidget::changeEvent(event);
 }
 
