@@ -149,6 +149,9 @@ TEST_F(GridCommandsTest, SidePanelButtonsHintsAndToggle)
     w->popup().action("mShowHideRigthPanel")->trigger();
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(panel->isVisible());
+
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(GridCommandsTest, CheckCommandsFromPanelAndMenu)
@@ -206,7 +209,7 @@ TEST_F(GridCommandsTest, DeleteAndClearKeepCountsAndHeaderInStep)
     EXPECT_LT(grid->currentIndex().row(), 2); // off the trailing row
 
     test::MessageCatcher question; // closes the box without a No
-    w->commands().clearTable();
+    QTest::keyClick(w.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(question.count, 1);
     EXPECT_EQ(question.title, QStringLiteral("Запрос"));
     EXPECT_EQ(question.text, QStringLiteral("Очистить таблицу?"));
