@@ -1,6 +1,8 @@
 // Table benchmark: fills the album table with 20,000 rows in scan-sized batches, sorts it by
 // three columns, deletes half of the rows as one run, and prints the time of each step.
-//   kelvaro-bench-table [ROWS]
+//   kelvaro-bench-table [ROWS] [BATCH]
+// BATCH is how many rows each append brings (the window batches a scan's rows; kelvaro-cli
+// appends them one by one).
 #include "table/AlbumTableModel.h"
 
 #include <QCoreApplication>
@@ -46,17 +48,16 @@ int main(int argc, char** argv)
     const int rows = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20000;
     AlbumTableModel model;
 
-    // A scan hands rows over in small batches.
-    constexpr int Batch = 16;
+    const int batchSize = argc > 2 ? std::max(1, std::atoi(argv[2])) : 16;
     QElapsedTimer timer;
     timer.start();
-    for (int first = 0; first < rows; first += Batch) {
+    for (int first = 0; first < rows; first += batchSize) {
         QList<AlbumRowUpdate> batch;
-        for (int i = first; i < std::min(rows, first + Batch); ++i)
+        for (int i = first; i < std::min(rows, first + batchSize); ++i)
             batch.append(albumRow(i));
         model.appendAlbums(batch);
     }
-    report(qPrintable(QStringLiteral("fill %1 rows").arg(rows)), timer);
+    report(qPrintable(QStringLiteral("fill %1 rows, %2 per append").arg(rows).arg(batchSize)), timer);
 
     const std::pair<ColumnKey, const char*> sorts[] = {
         {ColumnKey::ArtistPath, "sort by ARTIST [PATH] (text)"},

@@ -26,21 +26,21 @@ constexpr int UidColumn = static_cast<int>(ColumnKey::Uid);
 
 // The busy cursor and a table that does not draw while a long command runs, both given back
 // on every way out.
-class FrozenTable {
+class BusyTable {
 public:
-    explicit FrozenTable(QTableView* table)
+    explicit BusyTable(QTableView* table)
         : m_table(table)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_table->setUpdatesEnabled(false);
     }
-    ~FrozenTable()
+    ~BusyTable()
     {
         m_table->setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
     }
-    FrozenTable(const FrozenTable&) = delete;
-    FrozenTable& operator=(const FrozenTable&) = delete;
+    BusyTable(const BusyTable&) = delete;
+    BusyTable& operator=(const BusyTable&) = delete;
 
 private:
     QTableView* m_table;
@@ -126,7 +126,7 @@ void GridCommands::deleteSelectedRows()
 {
     if (albumCount() == 0)
         return;
-    FrozenTable frozen(m_grid);
+    BusyTable busy(m_grid);
     const auto rows = selectedAlbums();
     const int left = m_grid->horizontalScrollBar()->value();
     if (rows)
@@ -187,7 +187,7 @@ void GridCommands::writeTextInSelection(const QString& text)
     const CellBlock block = selectedBlock();
     if (block.isEmpty())
         return;
-    FrozenTable frozen(m_grid);
+    BusyTable busy(m_grid);
     m_model->setTextInBlock(block, text, {UidColumn, PathColumn});
 }
 
@@ -237,6 +237,7 @@ void GridCommands::openValueEditor(const QModelIndex& cell)
     if (!m_valueEditor) {
         m_valueEditor = new TfmValue(m_window);
         connect(m_valueEditor, &TfmValue::valueAccepted, this, &GridCommands::writeValue);
+        Q_EMIT valueEditorCreated(m_valueEditor);
     }
     const bool albumRow = cell.row() < albumCount();
     m_valueEditor->showCell(albumRow ? m_model->cell(cell.row(), ColumnKey::Path).text : QString(),

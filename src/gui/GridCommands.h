@@ -65,6 +65,11 @@ public:
     void showCurrentAlbumRow();
     QString CurrentAlbumPath() const { return m_currentAlbumPath; }
 
+Q_SIGNALS:
+    // The value editor was made; another table (the export window's) connects its own writer
+    // to the editor's valueAccepted here.
+    void valueEditorCreated(kelvaro::TfmValue* editor);
+
 private:
     void showAlbumPath(const QString& path);
     int albumCount() const;

@@ -41,6 +41,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The first click on a header sorts ascending whatever the style would choose.
+    if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+        return Qt::AscendingOrder;
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
         if (section == static_cast<int>(ColumnKey::Errors))
             return ErrorsLegend();

@@ -70,12 +70,8 @@ void WriteMaskList(QComboBox& combo, const MaskList& list)
 // A stored mask list: its items, and its selected item shown (nothing when the index is outside).
 void LoadMaskList(QComboBox& combo, const QStringList& items, int index)
 {
-    combo.clear();
-    combo.addItems(items);
     const bool listed = index >= 0 && index < items.size();
-    combo.setCurrentIndex(listed ? index : -1);
-    if (!listed)
-        combo.setEditText(QString());
+    WriteMaskList(combo, MaskList{items, listed ? items[index] : QString(), listed ? index : -1});
 }
 
 // The index that is stored: the selected item while the field still shows it, otherwise none.
@@ -179,6 +175,8 @@ void SettingsPages::LoadSettings(const MainSettings& settings)
     for (const OptionBox& box : OptionBoxes())
         findChild<QCheckBox*>(QString::fromLatin1(box.objectName))->setChecked(o.*box.option);
     ui->chbLeadZeroNumber->setChecked(settings.ledZero);
+    ui->cbHints->setChecked(settings.appHintsShow);
+    ui->cbTableHints->setChecked(settings.gridHintsShow);
     ui->chbScanOnStart->setChecked(settings.scanOnStart);
     ui->chbPlayCue->setChecked(settings.playCueFile);
     ui->edExtPlayer->setText(settings.extPlayerPath);
@@ -203,6 +201,8 @@ void SettingsPages::SaveSettings(MainSettings& settings) const
 {
     ReadScanOptions(settings.scan);
     settings.ledZero = ui->chbLeadZeroNumber->isChecked();
+    settings.appHintsShow = ui->cbHints->isChecked();
+    settings.gridHintsShow = ui->cbTableHints->isChecked();
     settings.scanOnStart = ui->chbScanOnStart->isChecked();
     settings.playCueFile = ui->chbPlayCue->isChecked();
     settings.extPlayerPath = ui->edExtPlayer->text();

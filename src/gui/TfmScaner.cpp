@@ -79,6 +79,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     // Rescan results come from the worker thread, queued and in row order.
     connect(&m_rescan, &AlbumRescan::rowRead, this, &TfmScaner::rescanRowRead);
 
+    // The stored options go into the controls first: the hints and the side panel follow them.
     m_settingsPath = SettingsFilePath(launch.settingsFile, m_programFolder);
     LoadMainSettings();
     setupStatusPanels();
@@ -241,30 +242,23 @@ void TfmScaner::applyHints()
 
 void TfmScaner::setupSorting()
 {
-    // A header click sorts by that column, a second click on it reverses the order. The fixed
-    // columns have their header in the view over the table's left edge; both headers show the
-    // same indicator.
-    QHeaderView* main = ui->Grid->horizontalHeader();
-    QHeaderView* fixed = m_frozen->view()->horizontalHeader();
-    for (QHeaderView* header : {main, fixed}) {
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        header->setSortIndicatorShown(true);
-        header->setSectionsClickable(true);
+    // A header click sorts by that column and a second click on it reverses the order; the
+    // views leave the selection alone. The fixed columns have their header in the view over
+    // the table's left edge; both headers show the same indicator.
+    QTableView* views[] = {ui->Grid, m_frozen->view()};
+    for (QTableView* view : views) {
+        view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        view->setSortingEnabled(true);
     }
     auto follow = [this](QHeaderView* from, QHeaderView* other) {
         connect(from, &QHeaderView::sortIndicatorChanged, this, [this, other](int column, Qt::SortOrder order) {
-            {
-                const QSignalBlocker block(other);
-                other->setSortIndicator(column, order);
-            }
-            if (isBusy())
-                return;
-            m_model->sort(column, order);
+            const QSignalBlocker block(other); // the other view must not sort a second time
+            other->setSortIndicator(column, order);
             m_commands->showCurrentRow();
         });
     };
-    follow(main, fixed);
-    follow(fixed, main);
+    follow(views[0]->horizontalHeader(), views[1]->horizontalHeader());
+    follow(views[1]->horizontalHeader(), views[0]->horizontalHeader());
 }
 
 // ---- Start folder, activation, drop -------------------------------------------------------

@@ -172,7 +172,8 @@ private:
     QString m_programFolder;
     QString m_settingsPath;
     QPointer<TfmExport> m_export;
-    // As loaded, so that values no control shows go back to the file unchanged.
+    // As last loaded or saved, so that values no control holds (the widths of hidden columns)
+    // go back to the file unchanged.
     MainSettings m_settings;
     QString m_startFolder;
     QString m_lastFolder;

@@ -16,6 +16,7 @@ void TfmScaner::LoadMainSettings()
     m_lastFolder = s.lastScanPath;
     setupColumns(s.columnOrder, s.columns);
     applyColumnWidths(s.columnWidths);
+    ui->chbRightPanel->setChecked(s.rightPanel);
     ui->pnlSettings->setVisible(s.visibleSettings);
     ui->btSettings->setChecked(s.visibleSettings);
     resize(s.width, s.height);
@@ -30,10 +31,17 @@ bool TfmScaner::SaveMainSettings()
     s.columnOrder = m_columnOrder;
     s.columns = columnVisibility();
     ui->pageSettings->SaveSettings(s);
+    s.rightPanel = ui->chbRightPanel->isChecked();
     s.visibleSettings = ui->pnlSettings->isVisibleTo(this);
     s.lastScanPath = m_lastFolder;
     s.columnWidths = columnWidths();
-    return SaveMainSettingsFile(m_settingsPath, s);
+    m_settings = s;
+    // No message box here: this runs at exit and while the session ends, where a box would
+    // block the logout.
+    if (SaveMainSettingsFile(m_settingsPath, s))
+        return true;
+    qWarning("kelvaro: the settings could not be written to %s", qPrintable(m_settingsPath));
+    return false;
 }
 
 void TfmScaner::applyColumnWidths(const QList<int>& widths)

@@ -26,7 +26,8 @@ QString dataHome()
 
 bool TfmScaner::albumFolderExists()
 {
-    if (!CurrentAlbumPath().isEmpty() && QFileInfo(CurrentAlbumPath()).isDir())
+    const QString album = CurrentAlbumPath();
+    if (!album.isEmpty() && QFileInfo(album).isDir())
         return true;
     QMessageBox::warning(this, tr("Внимание!"), tr("Не выбрана или не существует папка с альбомом!"));
     return false;
@@ -49,7 +50,8 @@ void TfmScaner::btPlayAlbumClick()
     }
     if (!albumFolderExists())
         return;
-    StartProgram(player, PlayerArgument(CurrentAlbumPath(), pages.chbPlayCue->isChecked()), CurrentAlbumPath());
+    const QString album = CurrentAlbumPath();
+    StartProgram(player, PlayerArgument(album, pages.chbPlayCue->isChecked()), album);
 }
 
 void TfmScaner::btOpenExtEditorClick()

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -148,6 +149,9 @@ TEST_F(GridCommandsTest, SidePanelButtonsHintsAndToggle)
     w->popup().action("mShowHideRigthPanel")->trigger();
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(panel->isVisible());
+
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(GridCommandsTest, CheckCommandsFromPanelAndMenu)
@@ -205,7 +209,7 @@ TEST_F(GridCommandsTest, DeleteAndClearKeepCountsAndHeaderInStep)
     EXPECT_LT(grid->currentIndex().row(), 2); // off the trailing row
 
     test::MessageCatcher question; // closes the box without a No
-    w->commands().clearTable();
+    QTest::keyClick(w.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(question.count, 1);
     EXPECT_EQ(question.title, QStringLiteral("Запрос"));
     EXPECT_EQ(question.text, QStringLiteral("Очистить таблицу?"));
@@ -225,7 +229,19 @@ TEST_F(GridCommandsTest, SetTextSparesFixedColumnsUidAndPath)
     fill({QStringLiteral("a"), QStringLiteral("b")});
     w->model().setCellText(0, ColumnKey::Errors, QStringLiteral("G"));
     selectRows(0, 0);
-    w->commands().writeTextInSelection(QStringLiteral("x"));
+    QString title;
+    QString prompt;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            prompt = dialog->labelText();
+            dialog->setTextValue(QStringLiteral("  x  "));
+            dialog->accept();
+        }
+    });
+    child<QToolButton>("btSetText")->click();
+    EXPECT_EQ(title, QStringLiteral("Введите текст"));
+    EXPECT_EQ(prompt, QStringLiteral("Текст запишется во ВСЕ выделенные ячейки"));
     const AlbumTableModel& m = w->model();
     EXPECT_EQ(m.cell(0, ColumnKey::Artist1).text, QStringLiteral("x"));
     EXPECT_EQ(m.cell(0, ColumnKey::Tracks).text, QStringLiteral("x"));
@@ -336,7 +352,15 @@ TEST_F(GridCommandsTest, HeaderClicksSortAndReverseWithTheCurrentRowFollowing)
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(w->model().cell(grid->currentIndex().row(), ColumnKey::Artist1).text, QStringLiteral("b"));
     EXPECT_EQ(panel(1), QString::number(grid->currentIndex().row() + 1));
+    EXPECT_EQ(grid->selectionModel()->selectedRows(), QModelIndexList{w->model().index(grid->currentIndex().row(), 0)});
     EXPECT_EQ(w->model().rowCount(), 4);
+
+    // The header of the fixed columns sorts the same table.
+    QHeaderView* fixedHeader = w->findChild<QTableView*>(QStringLiteral("GridFixed"))->horizontalHeader();
+    w->model().setCellText(2, ColumnKey::Errors, QStringLiteral("N"));
+    QTest::mouseClick(fixedHeader->viewport(), Qt::LeftButton, {}, QPoint(5, fixedHeader->height() / 2));
+    EXPECT_EQ(w->model().cell(0, ColumnKey::Errors).text, QStringLiteral("N"));
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
 }
 
 TEST_F(GridCommandsTest, RightButtonAttachesThePopupOnAlbumCellsOnly)

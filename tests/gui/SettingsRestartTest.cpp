@@ -2,8 +2,11 @@
 #include "TestFiles.h"
 #include "TfmScaner.h"
 
+#include "io/IniFile.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +69,9 @@ TEST_F(SettingsRestartTest, FirstStartShowsTheDefaults)
     EXPECT_EQ(items(child<QComboBox>(*w, "cbbTrkNameMasks")), QStringList{QStringLiteral("%N - %T")});
     EXPECT_EQ(child<QComboBox>(*w, "cbbTrkNameMasks")->currentText(), QStringLiteral("%N - %T"));
     EXPECT_EQ(child<QTabWidget>(*w, "pageSettings")->currentIndex(), 0);
+    EXPECT_FALSE(child<QWidget>(*w, "RightPanel")->isVisibleTo(w.get()));
+    EXPECT_TRUE(child<QCheckBox>(*w, "cbHints")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "cbTableHints")->isChecked());
 }
 
 TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
@@ -85,6 +91,9 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
         child<QCheckBox>(*w, "chbMode")->click();
         child<QCheckBox>(*w, "chbDirName")->setChecked(false);
         child<QCheckBox>(*w, "chbPlayCue")->setChecked(true);
+        child<QCheckBox>(*w, "chbRightPanel")->click();
+        child<QCheckBox>(*w, "cbHints")->click();
+        child<QCheckBox>(*w, "cbTableHints")->click();
         child<QLineEdit>(*w, "edExtPlayer")->setText(QStringLiteral("/opt/My Player/play"));
         child<QLineEdit>(*w, "edBitrValue")->clear();
         child<QLineEdit>(*w, "edStartFolder")->setText(music);
@@ -115,6 +124,10 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
     EXPECT_TRUE(header(*w)->isSectionHidden(static_cast<int>(ColumnKey::Mode)));
     EXPECT_FALSE(child<QCheckBox>(*w, "chbDirName")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(*w, "chbPlayCue")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "chbRightPanel")->isChecked());
+    EXPECT_TRUE(child<QWidget>(*w, "RightPanel")->isVisibleTo(w.get()));
+    EXPECT_FALSE(child<QCheckBox>(*w, "cbHints")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*w, "cbTableHints")->isChecked());
     EXPECT_EQ(child<QLineEdit>(*w, "edExtPlayer")->text(), QStringLiteral("/opt/My Player/play"));
     EXPECT_EQ(child<QLineEdit>(*w, "edBitrValue")->text(), QStringLiteral("128"));
     EXPECT_EQ(w->LastFolder(), music);
@@ -135,22 +148,26 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
 
 TEST_F(SettingsRestartTest, TerminatedProgramSavesItsSettingsFirst)
 {
-    // A session that ends with SIGTERM: the program must write the file before it goes.
-    test::writeFile(settings, "[Scaner]\r\nLastScanPath=/music/kept\r\n");
+    // A session that ends with SIGTERM: the program must write the file before it goes. The file
+    // appears when the window reads its settings, after the signal handler is in place.
+    settings = dir.filePath(QStringLiteral("new/Settings.ini"));
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(KELVARO_GUI_PATH), {QStringLiteral("--settings"), settings});
     ASSERT_TRUE(program.waitForStarted());
-    QTest::qWait(1500); // the window is up and its event loop runs
+    for (int i = 0; i < 400 && !QFileInfo::exists(settings); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFileInfo::exists(settings));
     program.terminate();
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
-    const MainSettings saved = LoadMainSettingsFile(settings);
-    EXPECT_EQ(saved.lastScanPath, QStringLiteral("/music/kept"));
-    // Every key is there now, not only the one the file started with.
-    EXPECT_TRUE(test::readFile(settings).contains("[GridColsVisible]\r\nTags_v1=1\r\n"));
+    // The file held one empty line; now it holds every key.
+    const IniFile saved(settings);
+    EXPECT_EQ(saved.keys(QStringLiteral("GridColsVisible")).size(), 22);
+    EXPECT_EQ(saved.readInt(QStringLiteral("fmScaner"), QStringLiteral("Width"), 0), 790);
+    EXPECT_TRUE(saved.hasSection(QStringLiteral("ScanGridSizes")));
 }

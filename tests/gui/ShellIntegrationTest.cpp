@@ -143,6 +143,20 @@ TEST_F(ShellIntegrationTest, FileManagerEntriesAreWrittenValidAndRemoved)
     qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(ShellIntegrationTest, EntriesThatCannotBeWrittenAreReportedWithoutTheSuccessMessage)
+{
+    const QString blocked = dir.filePath(QStringLiteral("not a folder"));
+    test::writeFile(blocked, "x"); // the data folder is a file: nothing can be created below it
+    qputenv("XDG_DATA_HOME", blocked.toUtf8());
+    auto w = makeWindow();
+    test::MessageCatcher message;
+    child<QPushButton>(*w, "btRegAdd")->click();
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(message.count, 1);
+    EXPECT_EQ(message.title, QStringLiteral("Ошибка"));
+    EXPECT_TRUE(message.text.startsWith(blocked + QStringLiteral("/applications/QV_Kelvaro-scan.desktop"))) << message.text.toStdString();
+}
+
 TEST_F(ShellIntegrationTest, EntriesStartAnExecutableWhosePathHoldsBlanksAndQuotes)
 {
     const QString dataHome = dir.filePath(QStringLiteral("share"));

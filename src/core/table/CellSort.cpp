@@ -42,7 +42,10 @@ std::optional<double> duration(QStringView text)
 
 std::optional<double> NumericCellValue(const QString& text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    QStringView trimmed = QStringView(text).trimmed();
+    // A count may carry a note in brackets ("12 [Invalid: 2]"); it sorts by the count.
+    if (const qsizetype note = trimmed.indexOf(QLatin1String(" [")); note > 0 && trimmed.endsWith(u']'))
+        trimmed = trimmed.left(note);
     if (trimmed.isEmpty())
         return std::nullopt;
     if (trimmed.contains(u':'))

@@ -7,8 +7,9 @@
 namespace kelvaro {
 
 // The number a cell of a numeric column shows: whole numbers ("10", "2001"), decimals with a
-// comma or a point ("123,45" megabytes) and durations ("59:00", "1:05:00", "01:05:00", read
-// as seconds). Nothing for any other text ("MIX", "VBR", a range of years).
+// comma or a point ("123,45" megabytes), durations ("59:00", "1:05:00", "01:05:00", read as
+// seconds) and a count with a note in brackets ("12 [Invalid: 2]", read as 12). Nothing for any
+// other text ("MIX", "VBR", a range of years).
 std::optional<double> NumericCellValue(const QString& text);
 
 // What a header-click sort compares for one cell. Blank cells go last in either direction;

@@ -43,6 +43,7 @@ TEST(CellSort, NumericCellValues)
         {"59:00", 3540},     {"1:05:00", 3900},   {"01:05:00", 3900}, {" 9 ", 9},
         {"MIX", std::nullopt}, {"VBR", std::nullopt}, {"1:xx", std::nullopt}, {"2001-2003", std::nullopt},
         {"inf", std::nullopt}, {"1e3", std::nullopt}, {"", std::nullopt},   {"1:2:3:4", std::nullopt},
+        {"12 [Invalid: 2]", 12}, {"12 [Invalid", std::nullopt}, {"MIX [x]", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumericCellValue(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -51,10 +52,11 @@ TEST(CellSort, NumericCellValues)
 TEST(TableSort, NumericColumnsCompareByValue)
 {
     AlbumTableModel tracks;
-    fill(tracks, ColumnKey::Tracks, {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("MIX"), QStringLiteral("100")});
+    fill(tracks, ColumnKey::Tracks,
+         {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("MIX"), QStringLiteral("100"), QStringLiteral("11 [Invalid: 1]")});
     tracks.sort(static_cast<int>(ColumnKey::Tracks), Qt::AscendingOrder);
-    EXPECT_EQ(column(tracks, ColumnKey::Tracks),
-              (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("MIX")}));
+    EXPECT_EQ(column(tracks, ColumnKey::Tracks), (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11 [Invalid: 1]"),
+                                                              QStringLiteral("100"), QStringLiteral("MIX")}));
 
     AlbumTableModel time;
     fill(time, ColumnKey::Time, {QStringLiteral("1:05:00"), QStringLiteral("59:00"), QStringLiteral("5:30")});
