@@ -10,7 +10,7 @@ namespace kelvaro {
 
 namespace {
 
-// The value that the original number reading returned for "not a number".
+// The value the number reading gives for "not a number".
 constexpr double NotANumberMark = -99999.0;
 
 // Sheets cannot show more than this many characters of width.

@@ -28,8 +28,8 @@ inline constexpr int ExcelMaxTextLength = 32767;
 //   sign, digits with at most one separator, an optional exponent) is a number, so years,
 //   counts, bitrates and sizes such as "1,5" become numeric cells and "08" becomes 8;
 // - otherwise a whole number in hexadecimal after "$" or "0x" (optional sign) is a number;
-// - -99999 is the "did not parse" mark of the original number reading and so never a number:
-//   a text that reads as exactly -99999 stays text;
+// - -99999 is the value the number reading gives for "not a number", so a text that reads as
+//   exactly -99999 stays text;
 // - an empty text is a blank cell (it still gets the cell's fill and borders);
 // - everything else is the text unchanged.
 ExcelCellValue ExcelValueOf(const QString& text, QChar decimalSeparator);

@@ -40,6 +40,8 @@ const QString SheetName = QStringLiteral("Result");
 
 void writeBof(BiffStream& stream, quint16 substreamType)
 {
+    // BIFF8; build and year of Excel 97, whose files every reader knows; file history flags;
+    // the lowest BIFF version that can read the file.
     BiffData bof;
     bof.u16(0x0600).u16(substreamType).u16(0x0DBB).u16(0x07CC).u32(0x00000041).u32(0x00000006);
     stream.record(BofRecord, bof);
