@@ -25,6 +25,7 @@ test: build
 bench: build
 	@bash bench/run-scan-bench.sh $(BUILD)
 	@$(BUILD)/bench/kelvaro-bench-table
+	@$(BUILD)/bench/kelvaro-bench-export
 
 clean:
 	rm -rf $(BUILD)

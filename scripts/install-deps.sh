@@ -6,7 +6,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev
-  libflac-dev libvorbis-dev libcdio-dev libpcre2-dev libgsf-1-dev
+  libflac-dev libvorbis-dev libcdio-dev libpcre2-dev libgsf-1-dev libxlsxwriter-dev
   libgtest-dev
 )
 

@@ -20,9 +20,11 @@ int main(int argc, char** argv)
             launch.commandLineFolder = args[i];
     }
 
-    kelvaro::TfmScaner window(launch);
-    // A killed session must not lose the settings: save, then end as a normal exit would.
+    // A killed session must not lose the settings: save, then end as a normal exit would. The
+    // handler is in place before the window reads its settings; a signal that comes meanwhile
+    // waits in the pipe for the event loop.
     kelvaro::TerminationSignal termination;
+    kelvaro::TfmScaner window(launch);
     QObject::connect(&termination, &kelvaro::TerminationSignal::received, &window, [&window] {
         window.SaveMainSettings();
         QApplication::quit();

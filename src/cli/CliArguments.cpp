@@ -58,10 +58,25 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
     return {};
 }
 
+namespace {
+
+QString settingsPath(const CliArguments& arguments)
+{
+    return SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
 MainSettings SettingsOf(const CliArguments& arguments)
 {
-    const IniFile ini(SettingsFilePath(arguments.settingsFile, QCoreApplication::applicationDirPath()));
+    const IniFile ini(settingsPath(arguments));
     return MainSettings::Load(ini);
+}
+
+ExportSettings ExportSettingsOf(const CliArguments& arguments)
+{
+    const IniFile ini(settingsPath(arguments));
+    return ExportSettings::Load(ini);
 }
 
 } // namespace kelvaro::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ExportSettings.h"
 #include "settings/MainSettings.h"
 
 #include <QHash>
@@ -40,5 +41,7 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
 // The options of the settings file the arguments name, or of the one the program uses by default;
 // a missing file gives the defaults. The CLI only reads it, never creates or writes it.
 MainSettings SettingsOf(const CliArguments& arguments);
+// The export window's options from the same file.
+ExportSettings ExportSettingsOf(const CliArguments& arguments);
 
 } // namespace kelvaro::cli

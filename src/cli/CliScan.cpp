@@ -1,6 +1,7 @@
 #include "CliScan.h"
 
 #include "CliArguments.h"
+#include "CliExport.h"
 #include "CliProgress.h"
 #include "CliRowOutput.h"
 #include "CliUsage.h"
@@ -8,6 +9,7 @@
 #include "scan/AlbumAnalyzer.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
+#include "table/AlbumTableModel.h"
 #include "io/Paths.h"
 
 #include <QFileInfo>
@@ -18,14 +20,20 @@ namespace kelvaro::cli {
 int RunScanCommand(const QStringList& args)
 {
     CliArguments arguments;
+    QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    for (const ExportFormatInfo& info : ExportFormats())
+        formats.append(QString::fromLatin1(info.name));
     const CommandSyntax syntax{.command = QStringLiteral("scan"),
-                               .formats = {QStringLiteral("text"), QStringLiteral("json")},
+                               .formats = formats,
                                .nameKind = QStringLiteral("folder"),
                                .output = true,
                                .progress = true,
                                .jobs = true};
     if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
+    const std::optional<ExportFormat> exportFormat = ExportFormatNamed(arguments.format);
+    if (exportFormat && arguments.outputFile.isEmpty())
+        return UsageError(QStringLiteral("--format %1 needs --output").arg(arguments.format));
 
     for (const QString& folder : arguments.names) {
         if (!QFileInfo(folder).isDir()) {
@@ -41,11 +49,18 @@ int RunScanCommand(const QStringList& args)
     AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
     driver.setJobs(arguments.jobs > 0 ? arguments.jobs : settings.scanJobs);
-    AlbumRowWriter rows(arguments.format, settings.columnOrder, settings.columns, arguments.outputFile);
+    // The printed formats stream their rows; an export needs the whole table before it can fill
+    // the export table, so its rows are kept.
+    AlbumRowWriter rows(arguments.format, settings.columnOrder, settings.columns,
+                        exportFormat ? QString() : arguments.outputFile);
+    AlbumTableModel table;
     ProgressBar progress(arguments.progress);
     QObject::connect(&driver, &ScanDriver::albumsFound, [&](int count) { progress.start(count); });
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int viewed, int) {
-        rows.add(row);
+        if (exportFormat)
+            table.appendAlbums({row});
+        else
+            rows.add(row);
         progress.update(viewed);
     });
 
@@ -64,9 +79,12 @@ int RunScanCommand(const QStringList& args)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();
     }
-    if (rows.rowCount() == 0)
+    if (rows.rowCount() == 0 && table.albumCount() == 0)
         return ExitNoAudioFiles;
-    return rows.finish();
+    if (!exportFormat)
+        return rows.finish();
+    table.UpdateErrorsHeader();
+    return WriteExportFile(table, *exportFormat, arguments);
 }
 
 } // namespace kelvaro::cli

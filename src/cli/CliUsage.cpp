@@ -11,6 +11,8 @@ QString UsageText()
         "  kelvaro-cli scan [--settings FILE] [--format text|json] [--output FILE] [--progress] [--jobs N] DIR...\n"
         "      Finds the album folders below each DIR, analyses them on N threads (default: one per\n"
         "      processor) and prints the rows in sorted order, each as soon as the rows before it are done.\n"
+        "  kelvaro-cli scan [--settings FILE] --format xls|csv|html|txt|doc|xlsx --output FILE [--progress] [--jobs N] DIR...\n"
+        "      Scans as above and saves the rows as the export window does, with its settings.\n"
         "  kelvaro-cli read [--settings FILE] [--format json|text] FILE...\n"
         "      Reads each audio FILE as the album analysis does and prints every value gathered.\n"
         "  kelvaro-cli cd [--settings FILE] [--device DEV | --image FILE] [--cddb] [--server HOST[:PORT]]\n"

@@ -70,12 +70,8 @@ void WriteMaskList(QComboBox& combo, const MaskList& list)
 // A stored mask list: its items, and its selected item shown (nothing when the index is outside).
 void LoadMaskList(QComboBox& combo, const QStringList& items, int index)
 {
-    combo.clear();
-    combo.addItems(items);
     const bool listed = index >= 0 && index < items.size();
-    combo.setCurrentIndex(listed ? index : -1);
-    if (!listed)
-        combo.setEditText(QString());
+    WriteMaskList(combo, MaskList{items, listed ? items[index] : QString(), listed ? index : -1});
 }
 
 // The index that is stored: the selected item while the field still shows it, otherwise none.

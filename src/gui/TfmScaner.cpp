@@ -99,6 +99,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     connect(ui->btPlayAlbum, &QToolButton::clicked, this, &TfmScaner::btPlayAlbumClick);
     connect(ui->btOpenExtEditor, &QToolButton::clicked, this, &TfmScaner::btOpenExtEditorClick);
     connect(ui->btHelp, &QToolButton::clicked, this, &TfmScaner::btHelpClick);
+    connect(ui->btExport, &QToolButton::clicked, this, &TfmScaner::btExportClick);
     const Ui::SettingsPages& pages = ui->pageSettings->controls();
     connect(pages.btRegAdd, &QPushButton::clicked, this, &TfmScaner::btRegAddClick);
     connect(pages.btRegDel, &QPushButton::clicked, this, &TfmScaner::btRegDelClick);
@@ -164,6 +165,7 @@ void TfmScaner::setupShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_P), &TfmScaner::btPlayAlbumClick);
     add(QKeySequence(Qt::CTRL | Qt::Key_T), &TfmScaner::btOpenExtEditorClick);
     add(QKeySequence(Qt::Key_F1), &TfmScaner::btHelpClick);
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), &TfmScaner::btExportClick);
     // The rescan keys work only while the table's popup menu is attached.
     add(QKeySequence(Qt::Key_F6), [this] {
         if (m_popup->isAttached())

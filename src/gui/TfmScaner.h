@@ -31,6 +31,7 @@ class GridCommands;
 class GridPopup;
 class HintSwitch;
 class TfmAddAudioCD;
+class TfmExport;
 class TfmStatus;
 
 // How the program was started: an optional settings file and the folder given on the command
@@ -101,6 +102,9 @@ public Q_SLOTS:
     void btPlayAlbumClick();
     void btOpenExtEditorClick();
     void btHelpClick();
+    // Opens the export window over the album table; this window hides until it closes.
+    void btExportClick();
+    TfmExport* exportWindow() const;
     // The file managers' "Scan with QV_Kelvaro" entry, below $XDG_DATA_HOME.
     void btRegAddClick();
     void btRegDelClick();
@@ -174,6 +178,7 @@ private:
 
     QString m_programFolder;
     QString m_settingsPath;
+    QPointer<TfmExport> m_export;
     // As last loaded or saved, so that values no control holds (the widths of hidden columns)
     // go back to the file unchanged.
     MainSettings m_settings;

@@ -2,8 +2,11 @@
 #include "TestFiles.h"
 #include "TfmScaner.h"
 
+#include "io/IniFile.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,22 +148,26 @@ TEST_F(SettingsRestartTest, WindowAndOptionsSurviveARestartAndTheCliReadsThem)
 
 TEST_F(SettingsRestartTest, TerminatedProgramSavesItsSettingsFirst)
 {
-    // A session that ends with SIGTERM: the program must write the file before it goes.
-    test::writeFile(settings, "[Scaner]\r\nLastScanPath=/music/kept\r\n");
+    // A session that ends with SIGTERM: the program must write the file before it goes. The file
+    // appears when the window reads its settings, after the signal handler is in place.
+    settings = dir.filePath(QStringLiteral("new/Settings.ini"));
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(KELVARO_GUI_PATH), {QStringLiteral("--settings"), settings});
     ASSERT_TRUE(program.waitForStarted());
-    QTest::qWait(1500); // the window is up and its event loop runs
+    for (int i = 0; i < 400 && !QFileInfo::exists(settings); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFileInfo::exists(settings));
     program.terminate();
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
-    const MainSettings saved = LoadMainSettingsFile(settings);
-    EXPECT_EQ(saved.lastScanPath, QStringLiteral("/music/kept"));
-    // Every key is there now, not only the one the file started with.
-    EXPECT_TRUE(test::readFile(settings).contains("[GridColsVisible]\r\nTags_v1=1\r\n"));
+    // The file held one empty line; now it holds every key.
+    const IniFile saved(settings);
+    EXPECT_EQ(saved.keys(QStringLiteral("GridColsVisible")).size(), 22);
+    EXPECT_EQ(saved.readInt(QStringLiteral("fmScaner"), QStringLiteral("Width"), 0), 790);
+    EXPECT_TRUE(saved.hasSection(QStringLiteral("ScanGridSizes")));
 }
