@@ -11,10 +11,11 @@ BUILD_PACKAGES=(
 )
 
 # Real encoders make the test corpus and the demo collection; the office suite and xlrd read
-# back what the exporters write; xvfb gives the GUI a display when a person wants to look at it.
+# back what the exporters write; xvfb gives the GUI a display when a person wants to look at it;
+# desktop-file-utils checks the file manager entries and gio (libglib2.0-bin) launches them.
 TEST_PACKAGES=(
   lame vorbis-tools flac wavpack musepack-tools ffmpeg
-  python3-xlrd desktop-file-utils xvfb fonts-dejavu-core
+  python3-xlrd desktop-file-utils libglib2.0-bin xvfb fonts-dejavu-core
   eyed3 python3-mutagen
   libreoffice-calc-nogui libreoffice-writer-nogui
 )

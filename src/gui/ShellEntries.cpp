@@ -39,6 +39,22 @@ QString shellWord(const QString& text)
     return u'\'' + quoted + u'\'';
 }
 
+// One argument of a desktop entry's Exec line, quoted by the rules of desktop entries: inside
+// double quotes '"', '`', '$' and '\' take a backslash, '%' is doubled, and the whole value
+// then escapes its backslashes once more as every desktop entry string does.
+QString DesktopExecArgument(const QString& argument)
+{
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'%', QStringLiteral("%%"));
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + u'"';
+}
+
 QString execLine(const QString& executable)
 {
     return QStringLiteral("Exec=") + DesktopExecArgument(executable) + QStringLiteral(" %f\n");
@@ -98,19 +114,6 @@ bool writeEntry(const QString& path, const QString& text, bool executable, QStri
 }
 
 } // namespace
-
-QString DesktopExecArgument(const QString& argument)
-{
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted.replace(u'%', QStringLiteral("%%"));
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    return u'"' + quoted + u'"';
-}
 
 QStringList ShellEntryFiles(const QString& dataHome)
 {

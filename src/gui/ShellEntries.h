@@ -20,9 +20,4 @@ bool AddShellEntries(const QString& executable, const QString& dataHome, QString
 // Deletes the three files; files that are absent or cannot be deleted are left as they are.
 void RemoveShellEntries(const QString& dataHome);
 
-// One argument of a desktop entry's Exec line, quoted by the rules of desktop entries: inside
-// double quotes '"', '`', '$' and '\' take a backslash, '%' is doubled, and the whole value
-// then escapes its backslashes once more as every desktop entry string does.
-QString DesktopExecArgument(const QString& argument);
-
 } // namespace kelvaro

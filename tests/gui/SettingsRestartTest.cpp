@@ -171,3 +171,18 @@ TEST_F(SettingsRestartTest, TerminatedProgramSavesItsSettingsFirst)
     EXPECT_EQ(saved.readInt(QStringLiteral("fmScaner"), QStringLiteral("Width"), 0), 790);
     EXPECT_TRUE(saved.hasSection(QStringLiteral("ScanGridSizes")));
 }
+
+TEST_F(SettingsRestartTest, HiddenColumnKeepsItsStoredWidth)
+{
+    // MODE stands at position 20 of the default order; hidden, it has no width on screen.
+    test::writeFile(settings, "[GridColsVisible]\r\nMode=0\r\n[ScanGridSizes]\r\nCol20=150\r\nCol21=90\r\n");
+    makeWindow().reset();
+    const IniFile saved(settings);
+    EXPECT_EQ(saved.readInt(QStringLiteral("ScanGridSizes"), QStringLiteral("Col20"), 0), 150);
+    EXPECT_EQ(saved.readInt(QStringLiteral("ScanGridSizes"), QStringLiteral("Col21"), 0), 90);
+    EXPECT_EQ(saved.readInt(QStringLiteral("ScanGridSizes"), QStringLiteral("Col2"), 0), 80); // the designed width
+
+    auto w = makeWindow();
+    child<QCheckBox>(*w, "chbMode")->click();
+    EXPECT_EQ(header(*w)->sectionSize(static_cast<int>(ColumnKey::Mode)), 150);
+}

@@ -165,18 +165,28 @@ TEST_F(ShellIntegrationTest, EntriesStartAnExecutableWhosePathHoldsBlanksAndQuot
     ASSERT_TRUE(AddShellEntries(program, dataHome, &error)) << error.toStdString();
     const QStringList files = ShellEntryFiles(dataHome);
 
-    // The desktop entries are what desktop-file-validate accepts, with the path quoted and escaped.
+    // The desktop entries are what desktop-file-validate accepts.
     for (const QString& file : files.mid(0, 2)) {
         QProcess validate;
         validate.start(QStringLiteral("desktop-file-validate"), {file});
         ASSERT_TRUE(validate.waitForFinished());
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
     }
-    EXPECT_EQ(DesktopExecArgument(program), u'"' + dir.path() + QStringLiteral("/My Programs/kel'va\\\\\"ro \\\\$x\""));
 
-    // The Nautilus script hands the folder over as one argument, or the folder shown when nothing is selected.
+    // A desktop launcher starts the program from either desktop file with the folder as one argument.
     const QString album = dir.filePath(QStringLiteral("Music/A \"b\" $(x); c"));
     QDir().mkpath(album);
+    for (const QString& file : files.mid(0, 2)) {
+        QFile::remove(record);
+        QProcess launch;
+        launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), file, album});
+        ASSERT_TRUE(launch.waitForFinished());
+        EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+        EXPECT_EQ(recorded(), QStringList{album}) << file.toStdString();
+    }
+
+    // The Nautilus script hands the folder over as one argument, or the folder shown when nothing is selected.
+    QFile::remove(record);
     QProcess script;
     script.start(QStringLiteral("/bin/sh"), {files[2], album});
     ASSERT_TRUE(script.waitForFinished());

@@ -239,11 +239,11 @@ TEST_F(MainSettingsTest, SaveThatFailsHalfWayLeavesThePreviousFileWhole)
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveMainSettingsFile(path, s);
+    const bool savedOk = SaveMainSettingsFile(path, s);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(savedOk);
     EXPECT_EQ(test::readFile(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.ini")}); // no leftovers
     EXPECT_EQ(LoadMainSettingsFile(path).lastScanPath, QStringLiteral("/before"));
