@@ -1,10 +1,11 @@
 # make run   - install what is missing, build, make the demo collection and open it in Kelvaro
 # make test  - install what is missing, build, run every test (no display needed)
 # make bench - scan a large collection made from the demo albums, beside a read-only baseline
+# make package - build the Debian package kelvaro_VERSION_ARCH.deb in the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -23,6 +24,9 @@ test: build
 
 bench: build
 	@bash bench/run-scan-bench.sh $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

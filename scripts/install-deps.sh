@@ -14,7 +14,7 @@ BUILD_PACKAGES=(
 # back what the exporters write; xvfb gives the GUI a display when a person wants to look at it.
 TEST_PACKAGES=(
   lame vorbis-tools flac wavpack musepack-tools ffmpeg
-  python3-xlrd desktop-file-utils xvfb fonts-dejavu-core
+  python3-xlrd desktop-file-utils appstream man-db dpkg-dev xvfb fonts-dejavu-core
   eyed3 python3-mutagen
   libreoffice-calc-nogui libreoffice-writer-nogui
 )
