@@ -40,4 +40,11 @@ page="$root/share/man/man1/kelvaro-cli.1"
 rendered=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man cannot render the manual page"
 grep -q 'EXIT STATUS' <<<"$rendered" || fail "the rendered manual page lacks its sections"
 
+[ -f "$root/share/kelvaro/translations/kelvaro_en.qm" ] || fail "English translation missing"
+found=$("$root/bin/kelvaro-cli" --version) || fail "the installed kelvaro-cli does not run"
+grep -qx "translations: $root/share/kelvaro/translations" <<<"$found" \
+  || fail "the installed kelvaro-cli does not find its translations: $found"
+grep -qx "help: $root/share/kelvaro/Help/Index.html" <<<"$found" \
+  || fail "the installed kelvaro-cli does not find its help page: $found"
+
 echo "check-install: everything in place"
