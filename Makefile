@@ -2,10 +2,11 @@
 # make test  - install what is missing, build, run every test (no display needed)
 # make bench - scan collections made from the demo albums, beside a TagLib scanner and a read-only floor;
 #              then fill, sort and thin out a table of 20,000 album rows
+# make package - build the Debian package kelvaro_VERSION_ARCH.deb in the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -26,6 +27,9 @@ bench: build
 	@bash bench/run-scan-bench.sh $(BUILD)
 	@$(BUILD)/bench/kelvaro-bench-table
 	@$(BUILD)/bench/kelvaro-bench-export
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -15,7 +15,7 @@ BUILD_PACKAGES=(
 # desktop-file-utils checks the file manager entries and gio (libglib2.0-bin) launches them.
 TEST_PACKAGES=(
   lame vorbis-tools flac wavpack musepack-tools ffmpeg
-  python3-xlrd desktop-file-utils libglib2.0-bin xvfb fonts-dejavu-core
+  python3-xlrd desktop-file-utils libglib2.0-bin appstream man-db dpkg-dev xvfb fonts-dejavu-core
   eyed3 python3-mutagen
   libreoffice-calc-nogui libreoffice-writer-nogui
 )

@@ -1,7 +1,10 @@
 #include "TerminationSignal.h"
 #include "TfmScaner.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -10,9 +13,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Marrowby: Kelvaro v 1.5"));
 
-    // kelvaro [--settings FILE] [FOLDER]: the folder is what the file manager's entry passes.
+    // kelvaro [--lang ru|en] [--settings FILE] [FOLDER]: the folder is what the file manager's entry passes.
+    QStringList args = QApplication::arguments().mid(1);
+    QString languageError;
+    const auto language = kelvaro::TakeLanguageOption(args, QLocale::system(), &languageError);
+    if (!language) {
+        std::fprintf(stderr, "kelvaro: %s\n", languageError.toLocal8Bit().constData());
+        return 2;
+    }
+    kelvaro::InstallInterfaceLanguage(app, *language, QCoreApplication::applicationDirPath());
+
     kelvaro::LaunchOptions launch;
-    const QStringList args = QApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--settings") && i + 1 < args.size())
             launch.settingsFile = args[++i];

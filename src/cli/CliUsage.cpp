@@ -1,5 +1,11 @@
 #include "CliUsage.h"
 
+#include "settings/ProgramFiles.h"
+#include "settings/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace kelvaro::cli {
@@ -21,9 +27,22 @@ QString UsageText()
         "      and prints its tracks, time, size and disc ids; --cddb also looks it up in the CDDB server\n"
         "      of the settings file or of --server.\n"
         "  kelvaro-cli --help | --version\n"
+        "      --version also shows where the settings, the help page and the translations are found.\n"
+        "  --lang ru|en before or after the command chooses the language of the messages.\n"
         "\n"
         "Exit status: 0 done, 2 bad usage, 3 start folder missing, 4 no supported files found,\n"
         "5 no drive or no audio CD, 6 CDDB server unreachable or answering with an error.\n");
+}
+
+QString VersionText()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const auto orNone = [](const QString& path) { return path.isEmpty() ? QStringLiteral("(not found)") : path; };
+    const QString translation = FindProgramFile(QStringLiteral("translations/kelvaro_en.qm"), folder);
+    return QStringLiteral("kelvaro-cli %1\nsettings: %2\nhelp: %3\ntranslations: %4\n")
+        .arg(QStringLiteral(KELVARO_VERSION), SettingsFilePath({}, folder),
+             orNone(FindProgramFile(QStringLiteral("Help/Index.html"), folder)),
+             orNone(translation.isEmpty() ? QString() : QFileInfo(translation).absolutePath()));
 }
 
 void PrintError(const QString& message)

@@ -15,6 +15,8 @@ enum ExitCode {
 };
 
 QString UsageText();
+// The version, and where this copy finds its settings, help page and translations.
+QString VersionText();
 
 // Prints the message and the usage to standard error; returns ExitUsage.
 int UsageError(const QString& message);

@@ -2,6 +2,7 @@
 #include "CliRead.h"
 #include "CliScan.h"
 #include "CliUsage.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,6 +17,11 @@ int main(int argc, char** argv)
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    QString languageError;
+    const auto language = kelvaro::TakeLanguageOption(args, QLocale::system(), &languageError);
+    if (!language)
+        return kelvaro::cli::UsageError(languageError);
+    kelvaro::InstallInterfaceLanguage(app, *language, QCoreApplication::applicationDirPath());
     if (args.isEmpty())
         return kelvaro::cli::UsageError(QStringLiteral("no command given"));
 
@@ -25,7 +31,7 @@ int main(int argc, char** argv)
         return kelvaro::cli::ExitOk;
     }
     if (command == QLatin1String("--version")) {
-        std::printf("kelvaro-cli %s\n", KELVARO_VERSION);
+        std::fputs(kelvaro::cli::VersionText().toLocal8Bit().constData(), stdout);
         return kelvaro::cli::ExitOk;
     }
     if (command == QLatin1String("scan"))

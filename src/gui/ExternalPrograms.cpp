@@ -1,6 +1,7 @@
 #include "ExternalPrograms.h"
 
 #include "scan/CueSheet.h"
+#include "settings/ProgramFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,9 +26,8 @@ void StartProgram(const QString& program, const QString& argument, const QString
 
 QString HelpFilePath(const QString& programFolder)
 {
-    const QString beside = QDir(programFolder).filePath(QStringLiteral("Help/Index.html"));
-    const QString installed = QStringLiteral(KELVARO_DATA_DIR "/Help/Index.html");
-    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+    const QString found = FindProgramFile(QStringLiteral("Help/Index.html"), programFolder);
+    return found.isEmpty() ? QDir(programFolder).filePath(QStringLiteral("Help/Index.html")) : found;
 }
 
 } // namespace kelvaro

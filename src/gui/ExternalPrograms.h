@@ -13,8 +13,8 @@ QString PlayerArgument(const QString& albumFolder, bool playCue);
 // they are. A program that fails to start is not reported.
 void StartProgram(const QString& program, const QString& argument, const QString& workingFolder);
 
-// The help page: Help/Index.html beside the executable, else the installed one below the data
-// folder. When neither exists, the first (the path the user is told about).
+// The help page: Help/Index.html beside the executable, else the installed one in
+// <prefix>/share/kelvaro. When neither exists, the first (the path the user is told about).
 QString HelpFilePath(const QString& programFolder);
 
 } // namespace kelvaro
