@@ -40,9 +40,9 @@ struct Collection {
         return text;
     }
 
-    test::CliRun exportAs(const QString& format, const QString& output) const
+    test::CliRun exportAs(const QString& format, const QString& output, const QString& language = "ru") const
     {
-        return test::RunCli({"scan", "--settings", settings, "--format", format, "--output", output, music});
+        return test::RunCli({"--lang", language, "scan", "--settings", settings, "--format", format, "--output", output, music});
     }
 };
 
@@ -116,4 +116,9 @@ TEST(CliExport, FailuresSayWhyAndExitWithTwo)
     const test::CliRun missing = c.exportAs("txt", c.dir.filePath("gone/Result.txt"));
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("Не могу записать файл: " + c.dir.filePath("gone/Result.txt"))) << missing.err.toStdString();
+
+    // The messages follow the interface language.
+    const test::CliRun english = c.exportAs("html", c.dir.filePath("taken.html"), "en");
+    EXPECT_EQ(english.exitCode, 2);
+    EXPECT_TRUE(english.err.contains("The file is in use by another program and cannot be written!")) << english.err.toStdString();
 }
