@@ -1,6 +1,8 @@
 // Makes the pictures of the README's tour: the program's own windows on the demo collection,
 // rendered offscreen, so they can be made again after any change (scripts/screenshots.sh).
 //   kelvaro-screenshots DEMO_FOLDER OUTPUT_FOLDER
+#include "TfmAddAudioCD.h"
+#include "TfmExport.h"
 #include "TfmScaner.h"
 
 #include <QAbstractButton>
@@ -34,6 +36,29 @@ bool save(QWidget& window, const QString& folder, const QString& name)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// A disc image of ten audio tracks, as a CD ripper leaves it: the BIN is sparse, so it costs no
+// disk space. Returns the CUE sheet's path.
+QString writeDemoDisc(const QString& folder)
+{
+    const int trackFrames = 4 * 60 * 75 + 17 * 75;
+    QFile bin(QDir(folder).filePath(QStringLiteral("demo-disc.bin")));
+    if (!bin.open(QIODevice::WriteOnly) || !bin.resize(qint64(trackFrames) * 10 * 2352))
+        return {};
+    QString cue = QStringLiteral("FILE \"demo-disc.bin\" BINARY\r\n");
+    for (int track = 0; track < 10; ++track) {
+        const int start = track * trackFrames;
+        cue += QStringLiteral("  TRACK %1 AUDIO\r\n    INDEX 01 %2:%3:%4\r\n")
+                   .arg(track + 1, 2, 10, QLatin1Char('0'))
+                   .arg(start / 75 / 60, 2, 10, QLatin1Char('0'))
+                   .arg(start / 75 % 60, 2, 10, QLatin1Char('0'))
+                   .arg(start % 75, 2, 10, QLatin1Char('0'));
+    }
+    QFile sheet(QDir(folder).filePath(QStringLiteral("demo-disc.cue")));
+    if (!sheet.open(QIODevice::WriteOnly) || sheet.write(cue.toLatin1()) < 0)
+        return {};
+    return sheet.fileName();
 }
 
 } // namespace
@@ -73,6 +98,21 @@ int main(int argc, char** argv)
         settings->click();
         ok = save(window, output, QStringLiteral("settings-panel.png")) && ok;
         settings->click();
+    }
+
+    window.btExportClick();
+    if (TfmExport* exportWindow = window.exportWindow()) {
+        exportWindow->resize(1280, 720);
+        ok = save(*exportWindow, output, QStringLiteral("export-window.png")) && ok;
+        exportWindow->close();
+        settle();
+    }
+
+    window.btnAddCdClick();
+    if (TfmAddAudioCD* cd = window.AudioCdWindow(); cd && cd->OpenImage(writeDemoDisc(settingsFolder.path()))) {
+        cd->PollDrive();
+        ok = save(*cd, output, QStringLiteral("audio-cd-window.png")) && ok;
+        cd->close();
     }
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "HintSwitch.h"
 #include "SettingsPages.h"
 #include "TfmAddAudioCD.h"
+#include "TfmExport.h"
 #include "TfmStatus.h"
 #include "ui_SettingsPages.h"
 #include "ui_TfmScaner.h"
@@ -121,10 +122,16 @@ TfmScaner::~TfmScaner()
         m_rescan.requestStop();
         m_rescanThread->wait();
     }
-    // The Audio CD window is a window of its own that writes into this window's table.
+    // The Audio CD and export windows are windows of their own over this window's table; they go
+    // first, without calling back into a window that is half destroyed. The export window saves
+    // its sections as it goes, and the save below keeps them.
     if (m_audioCd) {
         disconnect(m_audioCd, nullptr, this, nullptr);
         delete m_audioCd;
+    }
+    if (m_export) {
+        disconnect(m_export, nullptr, this, nullptr);
+        delete m_export;
     }
     SaveMainSettings();
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -245,4 +246,17 @@ TEST(TfmExport, MainWindowHidesWhileExportIsOpen)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.exportWindow(), nullptr);
     EXPECT_TRUE(main.isVisible());
+}
+
+// The program can end (session end, SIGTERM, the last window's close) while the export window is
+// open: the main window goes down without the export window calling back into it.
+TEST(TfmExport, MainWindowClosesWhileExportIsOpen)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("Settings.ini");
+    auto main = std::make_unique<TfmScaner>(LaunchOptions{settings, {}});
+    main->btExportClick();
+    ASSERT_NE(main->exportWindow(), nullptr);
+    main.reset();
+    EXPECT_TRUE(QFileInfo(settings).size() > 0);
 }
