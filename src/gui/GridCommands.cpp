@@ -1,5 +1,6 @@
 #include "GridCommands.h"
 
+#include "BusyTable.h"
 #include "TfmValue.h"
 
 #include "io/Paths.h"
@@ -23,29 +24,6 @@ constexpr int ErrorsColumn = static_cast<int>(ColumnKey::Errors);
 constexpr int CheckColumn = static_cast<int>(ColumnKey::Check);
 constexpr int PathColumn = static_cast<int>(ColumnKey::Path);
 constexpr int UidColumn = static_cast<int>(ColumnKey::Uid);
-
-// The busy cursor and a table that does not draw while a long command runs, both given back
-// on every way out.
-class BusyTable {
-public:
-    explicit BusyTable(QTableView* table)
-        : m_table(table)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_table->setUpdatesEnabled(false);
-    }
-    ~BusyTable()
-    {
-        m_table->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    BusyTable(const BusyTable&) = delete;
-    BusyTable& operator=(const BusyTable&) = delete;
-
-private:
-    QTableView* m_table;
-};
-
 } // namespace
 
 GridCommands::GridCommands(QWidget* window, QTableView* grid, AlbumTableModel* model, std::array<QLabel*, 3> panels)

@@ -1,6 +1,7 @@
 #include "TfmExport.h"
 #include "ui_TfmExport.h"
 
+#include "BusyTable.h"
 #include "ColorCombo.h"
 #include "ExternalPrograms.h"
 #include "HintSwitch.h"
@@ -33,26 +34,6 @@ namespace {
 
 constexpr int UidColumn = static_cast<int>(ExportColumn::Uid);
 
-// The busy cursor and a table that does not draw while a command runs, given back on every way out.
-class BusyTable {
-public:
-    explicit BusyTable(QWidget* table)
-        : m_table(table)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_table->setUpdatesEnabled(false);
-    }
-    ~BusyTable()
-    {
-        m_table->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    BusyTable(const BusyTable&) = delete;
-    BusyTable& operator=(const BusyTable&) = delete;
-
-private:
-    QWidget* m_table;
-};
 
 QStringList filters()
 {
