@@ -89,6 +89,8 @@ TEST(CliScanFlacVorbisWavWma, OneAlbumPerFormat)
         EXPECT_EQ(cell("SIZE"), megabytesOnDisk(path));
         EXPECT_EQ(cell("ERRORS").split(u',').contains(u"V1"), album.v1) << cell("ERRORS").toStdString();
         EXPECT_FALSE(cell("ERRORS").contains(u'E'));
+        // Every album is numbered 1 and 2, the WMA one in "WM/TrackNumber" as ffmpeg writes it.
+        EXPECT_FALSE(cell("ERRORS").split(u',').contains(u"N")) << cell("ERRORS").toStdString();
         if (*album.bitrate) {
             EXPECT_EQ(cell("BITRATE"), QString::fromUtf8(album.bitrate));
         } else {

@@ -28,6 +28,11 @@ QStringList ListFiles(const QString& folder, const QString& mask);
 // True when `name` matches the wildcard `mask` as ListFiles matches it.
 bool MatchesWildcard(const QString& name, const QString& mask);
 
+// The path of the image a sheet in `sheetFolder` names: the exact name when there is such a
+// file, else the first file in listing order whose name differs from it only in letter case;
+// empty when neither is there.
+QString FindCueImage(const QString& sheetFolder, const QString& image);
+
 // Fills `info` from the sheet at `file` and returns true; a file that is missing or cannot be
 // read leaves `info` as it was and returns false. Sheets starting with a byte order mark are
 // read as UTF-8 or UTF-16, all others in the ANSI code page. Safe to call from several threads.

@@ -24,13 +24,23 @@ FolderWalkPath::Entered::~Entered()
         m_path->m_inside.remove(m_canonical);
 }
 
+bool FolderWalkPath::leadsBackUp(const QString& canonical) const
+{
+    const QString asParent = canonical.endsWith(u'/') ? canonical : canonical + u'/';
+    for (const QString& inside : m_inside) {
+        if (inside == canonical || inside.startsWith(asParent))
+            return true;
+    }
+    return false;
+}
+
 FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
         return Entered(nullptr, {});
     QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || m_inside.contains(canonical))
+    if (canonical.isEmpty() || leadsBackUp(canonical))
         return Entered(nullptr, {});
     m_inside.insert(canonical);
     return Entered(this, std::move(canonical));

@@ -7,7 +7,9 @@ namespace kelvaro {
 
 // The folders a recursive walk is inside, by canonical path. Walks follow symbolic links to
 // folders like any other folder, so a link that points back up the tree would take them round
-// and round; entering a folder that is already on the way down is refused instead.
+// and round, or out of the folder the walk started in (an album's link "up -> .." would add its
+// sibling albums' tracks); entering a folder that is already on the way down, or a parent of
+// one, is refused instead.
 class FolderWalkPath {
 public:
     // Holds a folder on the path for as long as the walk is inside it. Converts to false when
@@ -33,6 +35,9 @@ public:
     [[nodiscard]] Entered enter(const QString& folder);
 
 private:
+    // The folder is one the walk is inside, or a parent of one.
+    bool leadsBackUp(const QString& canonical) const;
+
     QSet<QString> m_inside;
 };
 

@@ -24,7 +24,7 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     const QString startFolder = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
     Q_EMIT searchStarted();
 
-    SortedTextList albums;
+    SortedTextList albums(SortedTextList::Duplicates::Exact);
     FindAlbumFolders(startFolder, m_masks, albums, m_stop);
     if (m_stop.load())
         return Outcome::Stopped;

@@ -104,6 +104,7 @@ void TrackReader::readMp3(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.SampleRate = FMPEGaudio.SampleRate();
     info.FileSize = FMPEGaudio.FileSize();
     info.Duration = FMPEGaudio.Duration();
+    info.MissingShare = FMPEGaudio.MissingShare();
 
     const TID3v1& v1 = FMPEGaudio.ID3v1();
     info.Track1 = v1.Track();
@@ -181,6 +182,7 @@ void TrackReader::readApe(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.SampleRate = quint32(FMonkey.SampleRate());
     info.FileSize = FMonkey.FileSize();
     info.Duration = FMonkey.Duration();
+    info.MissingShare = FMonkey.MissingShare();
     takeApeTags(FMonkey.APETag(), info);
 }
 
@@ -228,6 +230,7 @@ void TrackReader::readFlac(const QString& path, bool extModeInfo, TScanTrackInfo
     info.SampleRate = quint32(FFLACfile.SampleRate());
     info.FileSize = FFLACfile.FileSize();
     info.Duration = FFLACfile.Duration();
+    info.MissingShare = FFLACfile.MissingShare();
 
     // The tag texts come from libFLAC; a file it refuses is still a usable track, only
     // without them.
@@ -251,6 +254,7 @@ void TrackReader::readWv(const QString& path, bool extModeInfo, TScanTrackInfo& 
     info.SampleRate = quint32(FWAVPackfile.SampleRate());
     info.FileSize = FWAVPackfile.FileSize();
     info.Duration = FWAVPackfile.Duration();
+    info.MissingShare = FWAVPackfile.MissingShare();
     takeApeTags(FWAVPackfile.APETag(), info);
 }
 
@@ -295,6 +299,7 @@ void TrackReader::readWav(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.SampleRate = quint32(FWAVfile.SampleRate());
     info.FileSize = FWAVfile.FileSize();
     info.Duration = FWAVfile.Duration();
+    info.MissingShare = FWAVfile.MissingShare();
 }
 
 } // namespace kelvaro
