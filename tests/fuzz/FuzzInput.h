@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kelvaro::fuzz {
+
+// Hands one fuzz input to code that reads files by name: the bytes go to "input<extension>" in
+// a folder of this process's own (on tmpfs where there is one), overwritten by the next input
+// of that extension, removed when the process ends.
+QString InputFile(const uint8_t* data, size_t size, const QString& extension);
+
+// Runs the per-file step of the scan on the input as a file with that extension, with the
+// extended mode text, the way an album analysis reads a track.
+void ReadTrackAs(const uint8_t* data, size_t size, const QString& extension);
+
+// The input as text: UTF-8 where it is valid, the rest replaced.
+QString InputText(const uint8_t* data, size_t size);
+
+} // namespace kelvaro::fuzz
