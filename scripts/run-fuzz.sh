@@ -24,11 +24,12 @@ if (($#)); then
 else
     targets=()
     for bin in "$BIN_DIR"/fuzz-*; do
-        [ -x "$bin" ] && targets+=("${bin##*/fuzz-}")
+        [ -f "$bin" ] && [ -x "$bin" ] && targets+=("${bin##*/fuzz-}")
     done
 fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 failed=()

@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 FixedHeaderSize = 36; // up to the bits per sample of the "fmt " chunk
 constexpr qint64 FormatDataOffset = 20; // the "fmt " chunk's data, after "RIFF", size, "WAVE", "fmt ", size
 constexpr qint64 ChunkHeaderSize = 8;
+constexpr quint32 UnknownDataSize = 0xFFFFFFFF;
 // Real files hold a handful of chunks ("LIST", "fact", "bext", "id3 ", "PAD "); a walk that has
 // not met "data" after this many is reading garbage.
 constexpr int MaxChunksBeforeData = 64;
@@ -92,8 +93,10 @@ bool TWAVfile::Load(const QString& path)
     if (const std::optional<DataChunk> data = findDataChunk(file, FFormatSize)) {
         FSampleCount = FBlockAlign == 0 ? 0 : data->size / FBlockAlign;
         FHeaderSize = std::min(data->offset, FFileSize);
-        // A data chunk that runs past the end of the file: the audio was cut short.
-        FMissingShare = kelvaro::MissingShare(file.size() - data->offset, data->size);
+        // A data chunk that runs past the end of the file: the audio was cut short. Writers
+        // that cannot seek back leave the size at 0xFFFFFFFF, which states nothing.
+        if (data->size != UnknownDataSize)
+            FMissingShare = kelvaro::MissingShare(file.size() - data->offset, data->size);
     }
     return true;
 }

@@ -121,6 +121,12 @@ TEST(WAVfile, MissingShareOfACutFile)
         // What the header states stays the duration.
         EXPECT_EQ(w.SampleCount(), 2500u) << c.length;
     }
+
+    // A writer that could not seek back left the size unknown: nothing is judged.
+    QByteArray streamed = whole;
+    streamed.replace(dataAt - 4, 4, le32(0xFFFFFFFF));
+    ASSERT_TRUE(w.Load(scratch.file(streamed, "t.wav")));
+    EXPECT_EQ(w.MissingShare(), 0.0);
 }
 
 TEST(WAVfile, FileSizeAndHeaderSizeComeFromTheHeader)
