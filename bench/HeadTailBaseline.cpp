@@ -1,42 +1,28 @@
-// The floor any scan is measured against: open every audio file below the folders, read its
-// first and last 64 KiB, close it. A scan that reads tags and stream headers should cost little
-// more than this.
-#include "scan/AlbumDiscovery.h"
-#include "scan/AudioMasks.h"
+// The floor any scan is measured against: over the same walk, open every audio file, read its
+// first and last 4 KiB, close it. A scan that reads tags and stream headers cannot cost less.
+#include "AudioWalk.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const kelvaro::AudioMasks masks;
-    constexpr qint64 chunk = 64 * 1024;
-    qint64 files = 0;
-    qint64 bytes = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& root : QCoreApplication::arguments().mid(1)) {
-        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (!masks.matches(it.fileName()))
-                continue;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            bytes += file.read(chunk).size();
-            if (file.size() > chunk && file.seek(file.size() - chunk))
-                bytes += file.read(chunk).size();
-            ++files;
-        }
-    }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("baseline: %lld files, %.2f s, %.0f files/s (%lld bytes read)\n", static_cast<long long>(files), seconds,
-                seconds > 0 ? files / seconds : 0.0, static_cast<long long>(bytes));
+    constexpr qint64 chunk = 4 * 1024;
+    kelvaro::bench::timeWalk("floor (4K+4K)", QCoreApplication::arguments().mid(1), [](const QString& path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char buffer[chunk];
+        const ssize_t head = ::pread(fd, buffer, chunk, 0);
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (head == chunk && size > chunk)
+            (void)::pread(fd, buffer, chunk, size - chunk);
+        ::close(fd);
+        return head >= 0;
+    });
     return 0;
 }

@@ -21,8 +21,11 @@ TEST_PACKAGES=(
   libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
+# make bench compares the scan with a TagLib scanner and counts its system calls.
+BENCH_PACKAGES=(libtag1-dev strace time)
+
 missing=()
-for pkg in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; do
+for pkg in "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi

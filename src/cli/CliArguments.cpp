@@ -27,6 +27,13 @@ QString ParseArguments(const QStringList& args, const CommandSyntax& syntax, Cli
             error = value(out.outputFile, "a file");
         } else if (a == QLatin1String("--progress") && syntax.progress) {
             out.progress = true;
+        } else if (a == QLatin1String("--jobs") && syntax.jobs) {
+            QString number;
+            error = value(number, "a number of threads");
+            bool ok = false;
+            out.jobs = number.toInt(&ok);
+            if (error.isEmpty() && (!ok || out.jobs < 1))
+                error = QStringLiteral("--jobs needs a number of threads from 1 up, not \"%1\"").arg(number);
         } else if (a == QLatin1String("--")) {
             out.names.append(args.mid(i + 1));
             break;

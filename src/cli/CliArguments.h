@@ -13,6 +13,7 @@ struct CliArguments {
     QString format;
     QString outputFile;
     bool progress = false;
+    int jobs = 0; // analysis threads; 0 leaves it to the settings file
     QStringList names; // folders or files
 };
 
@@ -24,6 +25,7 @@ struct CommandSyntax {
     QString nameKind;
     bool output = false;
     bool progress = false;
+    bool jobs = false;
 };
 
 // Returns an error text, empty when the arguments fit the syntax.

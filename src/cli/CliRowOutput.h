@@ -1,22 +1,51 @@
 #pragma once
 
+#include "scan/AlbumRowUpdate.h"
 #include "scan/ColumnKeys.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QSaveFile>
 #include <QStringList>
 
-namespace kelvaro {
-class AlbumTableModel;
-}
+#include <memory>
 
 namespace kelvaro::cli {
 
-// Every album row in full: {"albums":[{"row":1,"cells":{"ERRORS":"...","#":false,...},
-// "yellow":["TRACKS",...],"hint":"..."}]}, all 31 keys in their default order.
-QByteArray AlbumRowsJson(const AlbumTableModel& model);
+// Writes the album rows of a scan as they arrive, each as a new table row shows it after the scan
+// wrote it, to standard output or to a file.
+//
+// json: {"albums":[{"row":1,"cells":{"ERRORS":"...","#":false,...},"yellow":["TRACKS",...],
+// "hint":"..."}]} with all 31 keys, laid out as QJsonDocument indents it; every row is written as
+// soon as it is added, so memory stays flat and the first rows show at once.
+// text: the shown columns in display order as a fixed-width table (a header line, a rule, one line
+// per album, line breaks in cells turned into spaces). The widths depend on every row, so only the
+// shown cell texts are kept and the table is written by finish().
+class AlbumRowWriter {
+public:
+    AlbumRowWriter(const QString& format, const QStringList& order, const ColumnVisibility& visibility,
+                   const QString& outputFile);
 
-// The shown columns in display order as a fixed-width table: a header line, a rule, one line
-// per album. Cell texts are put on one line (line breaks become spaces).
-QByteArray AlbumRowsText(const AlbumTableModel& model, const QStringList& order, const ColumnVisibility& visibility);
+    void add(const AlbumRowUpdate& row);
+    int rowCount() const { return m_rows; }
+
+    // Ends the output; returns ExitOk, or ExitUsage with a message when the file cannot be written.
+    // Nothing is written, and no file made, when no row was added.
+    int finish();
+
+private:
+    void write(const QByteArray& bytes);
+    void addTextRow(const AlbumRowUpdate& row);
+    QByteArray textTable() const;
+
+    bool m_json = false;
+    QString m_outputFile;
+    std::unique_ptr<QSaveFile> m_file;
+    int m_rows = 0;
+
+    QList<ColumnKey> m_columns;
+    QList<qsizetype> m_widths;
+    QList<QStringList> m_textRows;
+};
 
 } // namespace kelvaro::cli

@@ -1,7 +1,6 @@
 #include "CliScan.h"
 
 #include "CliArguments.h"
-#include "CliOutput.h"
 #include "CliProgress.h"
 #include "CliRowOutput.h"
 #include "CliUsage.h"
@@ -9,7 +8,6 @@
 #include "scan/AlbumAnalyzer.h"
 #include "scan/ScanDriver.h"
 #include "scan/Volumes.h"
-#include "table/AlbumTableModel.h"
 #include "io/Paths.h"
 
 #include <QFileInfo>
@@ -21,7 +19,7 @@ int RunScanCommand(const QStringList& args)
 {
     CliArguments arguments;
     const CommandSyntax syntax{QStringLiteral("scan"), {QStringLiteral("text"), QStringLiteral("json")},
-                               QStringLiteral("folder"), true, true};
+                               QStringLiteral("folder"), true, true, true};
     if (const QString error = ParseArguments(args, syntax, arguments); !error.isEmpty())
         return UsageError(error);
 
@@ -38,11 +36,12 @@ int RunScanCommand(const QStringList& args)
     SystemVolumeQuery volumes;
     AlbumAnalyzer analyzer(volumes);
     ScanDriver driver(analyzer, volumes);
-    AlbumTableModel table;
+    driver.setJobs(arguments.jobs > 0 ? arguments.jobs : settings.scanJobs);
+    AlbumRowWriter rows(arguments.format, settings.columnOrder, settings.columns, arguments.outputFile);
     ProgressBar progress(arguments.progress);
     QObject::connect(&driver, &ScanDriver::albumsFound, [&](int count) { progress.start(count); });
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&](const AlbumRowUpdate& row, int viewed, int) {
-        table.appendAlbums({row});
+        rows.add(row);
         progress.update(viewed);
     });
 
@@ -61,14 +60,9 @@ int RunScanCommand(const QStringList& args)
             PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();
     }
-    if (table.albumCount() == 0)
+    if (rows.rowCount() == 0)
         return ExitNoAudioFiles;
-    table.UpdateErrorsHeader();
-
-    const QByteArray output = arguments.format == QLatin1String("json")
-                                  ? AlbumRowsJson(table)
-                                  : AlbumRowsText(table, settings.columnOrder, settings.columns);
-    return WriteOutput(output, arguments.outputFile);
+    return rows.finish();
 }
 
 } // namespace kelvaro::cli

@@ -8,8 +8,9 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  kelvaro-cli scan [--settings FILE] [--format text|json] [--output FILE] [--progress] DIR...\n"
-        "      Finds the album folders below each DIR, analyses them in sorted order and prints the rows.\n"
+        "  kelvaro-cli scan [--settings FILE] [--format text|json] [--output FILE] [--progress] [--jobs N] DIR...\n"
+        "      Finds the album folders below each DIR, analyses them on N threads (default: one per\n"
+        "      processor) and prints the rows in sorted order, each as soon as the rows before it are done.\n"
         "  kelvaro-cli read [--settings FILE] [--format json|text] FILE...\n"
         "      Reads each audio FILE as the album analysis does and prints every value gathered.\n"
         "  kelvaro-cli --help | --version\n"

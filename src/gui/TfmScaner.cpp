@@ -78,6 +78,7 @@ TfmScaner::TfmScaner(const LaunchOptions& launch, const VolumeQuery* volumes, QW
     const MainSettings settings = MainSettings::Load(ini);
     ui->pageSettings->controls().chbScanOnStart->setChecked(settings.scanOnStart);
     m_lastFolder = settings.lastScanPath;
+    m_driver.setJobs(settings.scanJobs);
     ui->pnlSettings->setVisible(false);
 
     setupStatusPanels();

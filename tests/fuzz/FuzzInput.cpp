@@ -25,6 +25,11 @@ const QDir& inputFolder()
 
 } // namespace
 
+FileReader InputReader(const uint8_t* data, size_t size)
+{
+    return FileReader::fromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+}
+
 QString InputFile(const uint8_t* data, size_t size, const QString& extension)
 {
     const QString path = inputFolder().filePath(QStringLiteral("input") + extension);
@@ -39,7 +44,7 @@ void ReadTrackAs(const uint8_t* data, size_t size, const QString& extension)
 {
     static TrackReader reader;
     TScanTrackInfo info;
-    reader.ReadTrack(InputFile(data, size, extension), true, info);
+    reader.ReadTrack(InputReader(data, size), QStringLiteral("input") + extension, true, info);
 }
 
 QString InputText(const uint8_t* data, size_t size)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/FileReader.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -7,9 +9,12 @@
 
 namespace kelvaro::fuzz {
 
-// Hands one fuzz input to code that reads files by name: the bytes go to "input<extension>" in
-// a folder of this process's own (on tmpfs where there is one), overwritten by the next input
-// of that extension, removed when the process ends.
+// The input as a file in memory, for the readers.
+FileReader InputReader(const uint8_t* data, size_t size);
+
+// Hands the input to code that reads files by name (settings, CUE sheets): the bytes go to
+// "input<extension>" in a folder of this process's own (on tmpfs where there is one),
+// overwritten by the next input of that extension, removed when the process ends.
 QString InputFile(const uint8_t* data, size_t size, const QString& extension);
 
 // Runs the per-file step of the scan on the input as a file with that extension, with the

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,10 +58,18 @@ FileReader::~FileReader()
     close();
 }
 
-FileReader::FileReader(FileReader&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
-    , m_size(std::exchange(other.m_size, 0))
+FileReader FileReader::fromBytes(QByteArray bytes)
 {
+    FileReader file;
+    file.m_inMemory = true;
+    file.m_size = bytes.size();
+    file.m_head = {std::move(bytes), 0, true};
+    return file;
+}
+
+FileReader::FileReader(FileReader&& other) noexcept
+{
+    *this = std::move(other);
 }
 
 FileReader& FileReader::operator=(FileReader&& other) noexcept
@@ -69,6 +78,9 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept
         close();
         m_fd = std::exchange(other.m_fd, -1);
         m_size = std::exchange(other.m_size, 0);
+        m_inMemory = std::exchange(other.m_inMemory, false);
+        m_head = std::exchange(other.m_head, {});
+        m_tail = std::exchange(other.m_tail, {});
     }
     return *this;
 }
@@ -97,13 +109,47 @@ void FileReader::close()
         ::close(m_fd);
     m_fd = -1;
     m_size = 0;
+    m_inMemory = false;
+    m_head = {};
+    m_tail = {};
+}
+
+const char* FileReader::inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const
+{
+    if (offset < start || offset + n > end)
+        return nullptr;
+    if (!range.tried) {
+        range.tried = true;
+        range.start = start;
+        range.bytes.resize(qsizetype(end - start));
+        if (readAt(m_fd, range.bytes.data(), end - start, start) != end - start)
+            range.bytes.clear();
+    }
+    if (qint64(range.bytes.size()) != end - start)
+        return nullptr;
+    return range.bytes.constData() + (offset - start);
+}
+
+const char* FileReader::cached(qint64 offset, qint64 n) const
+{
+    if (m_inMemory)
+        return m_head.bytes.constData() + offset;
+    const qint64 headEnd = qMin(m_size, HeadSize);
+    if (const char* bytes = inRange(m_head, 0, headEnd, offset, n))
+        return bytes;
+    // A file no longer than the head has no tail of its own.
+    if (m_size <= HeadSize)
+        return nullptr;
+    return inRange(m_tail, qMax(headEnd, m_size - TailSize), m_size, offset, n);
 }
 
 QByteArray FileReader::read(qint64 offset, qint64 n) const
 {
-    if (m_fd < 0 || offset < 0 || n <= 0 || offset >= m_size)
+    if (!isOpen() || offset < 0 || n <= 0 || offset >= m_size)
         return {};
     n = qMin(n, m_size - offset);
+    if (const char* bytes = cached(offset, n))
+        return QByteArray(bytes, qsizetype(n));
     QByteArray bytes(qsizetype(n), Qt::Uninitialized);
     const qint64 got = readAt(m_fd, bytes.data(), n, offset);
     if (got <= 0)
@@ -114,7 +160,13 @@ QByteArray FileReader::read(qint64 offset, qint64 n) const
 
 bool FileReader::readExact(qint64 offset, char* buffer, qint64 n) const
 {
-    return m_fd >= 0 && offset >= 0 && offset <= m_size - n && readAt(m_fd, buffer, n, offset) == n;
+    if (!isOpen() || offset < 0 || offset > m_size - n)
+        return false;
+    if (const char* bytes = cached(offset, n)) {
+        std::memcpy(buffer, bytes, size_t(n));
+        return true;
+    }
+    return readAt(m_fd, buffer, n, offset) == n;
 }
 
 // The member helpers read into a small stack buffer, so a header walk allocates nothing.

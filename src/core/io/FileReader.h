@@ -14,12 +14,24 @@ namespace kelvaro {
 // unless every byte they need is there.
 //
 // The file is opened once and read with positional reads, so reads neither reopen nor seek and
-// a const FileReader may be shared between readers of the same track.
+// a const FileReader is shared by every reader of a track. Tags and stream headers sit at the
+// start and the end of audio files, so the first read that falls into the file's first HeadSize
+// bytes brings all of them in with one read, and likewise the last TailSize bytes; later reads
+// inside either range are served from memory, reads elsewhere go to the file.
+//
+// A FileReader may also hold a file's bytes in memory (fromBytes), which reads the same way.
+// The reader is meant for one thread at a time: the cache fills on first use.
 class FileReader
 {
 public:
+    static constexpr qint64 HeadSize = 32 * 1024;
+    // The end of an Ogg stream is searched backwards in 64 KiB steps, so the tail covers one.
+    static constexpr qint64 TailSize = 64 * 1024 + 4 * 1024;
+
     FileReader() = default;
     explicit FileReader(const QString& path);
+    // An open reader over bytes in memory; it never touches a file.
+    static FileReader fromBytes(QByteArray bytes);
     ~FileReader();
 
     FileReader(FileReader&& other) noexcept;
@@ -32,7 +44,7 @@ public:
     bool open(const QString& path);
     void close();
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd >= 0 || m_inMemory; }
     // Size in bytes at the moment of opening; 0 when nothing is open.
     qint64 size() const { return m_size; }
 
@@ -58,13 +70,27 @@ public:
     static std::optional<quint32> u32be(QByteArrayView data, qsizetype offset);
 
 private:
+    // A part of the file kept in memory once read.
+    struct Range {
+        QByteArray bytes;
+        qint64 start = 0;
+        bool tried = false;
+    };
+
     // Reads exactly n bytes (n <= 8) into buffer; false when they are not all in the file.
     bool readExact(qint64 offset, char* buffer, qint64 n) const;
+    // Where the n bytes at offset lie in memory, filling the head or tail range on first use;
+    // nullptr when they are not wholly inside either (or the range could not be read).
+    const char* cached(qint64 offset, qint64 n) const;
+    const char* inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const;
     template<typename T, int width, bool bigEndian>
     std::optional<T> number(qint64 offset) const;
 
     int m_fd = -1;
     qint64 m_size = 0;
+    bool m_inMemory = false;
+    mutable Range m_head;
+    mutable Range m_tail;
 };
 
 // Fields of a header already read into a buffer, where a field the buffer does not reach counts

@@ -3,6 +3,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace kelvaro {
 
@@ -138,6 +140,24 @@ MaskRegex CompileMask(const QString& mask, MaskUse use, bool leadZero, const QSt
         result.error = MaskError {mask, error.message, maskOffset(converted, inPattern)};
     }
     return result;
+}
+
+MaskRegex& CompiledMask(const QString& mask, MaskUse use, bool leadZero, const QString& head, const QString& tail)
+{
+    // A Regex keeps its match state, so each thread has its own. Masks are few; the cache is
+    // emptied only when edited masks and odd extensions have piled up.
+    constexpr size_t MaxKept = 256;
+    thread_local std::unordered_map<QString, std::unique_ptr<MaskRegex>> kept;
+    QString key = QString::number(int(use) * 2 + int(leadZero));
+    for (const QString* part : {&head, &mask, &tail})
+        key += QChar(0) + *part;
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MaxKept)
+            kept.clear();
+        found = kept.emplace(std::move(key), std::make_unique<MaskRegex>(CompileMask(mask, use, leadZero, head, tail))).first;
+    }
+    return *found->second;
 }
 
 } // namespace kelvaro

@@ -68,4 +68,9 @@ struct MaskRegex
 };
 MaskRegex CompileMask(const QString& mask, MaskUse use, bool leadZero, const QString& head, const QString& tail);
 
+// The same, compiled once per thread and kept for the next call with the same arguments: a scan
+// checks every album and track against the same few masks. The reference stays good until the
+// thread's next call of this function.
+MaskRegex& CompiledMask(const QString& mask, MaskUse use, bool leadZero, const QString& head, const QString& tail);
+
 } // namespace kelvaro

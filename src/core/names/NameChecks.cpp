@@ -24,7 +24,7 @@ MaskCheck CheckFolderName(const QString& path, const QString& mask)
 {
     if (path.isEmpty() || mask.isEmpty())
         return {};
-    MaskRegex compiled = CompileMask(mask, MaskUse::Folder, false, {}, {});
+    MaskRegex& compiled = CompiledMask(mask, MaskUse::Folder, false, {}, {});
     return {compiled.regex.exec(BackslashPath(path)), compiled.error};
 }
 
@@ -40,8 +40,8 @@ MaskCheck CheckFileName(const QString& name, const QString& mask, ExtensionCase 
     // The extension is quoted: it holds no backslash, so "\Q...\E" takes it literally, and a
     // file named "x.[1]" cannot make the user's mask look broken. Its dot matches the name's
     // dot either way.
-    MaskRegex compiled = CompileMask(mask, MaskUse::Name, leadZero, QStringLiteral("^"),
-                                     QStringLiteral("\\Q") + extension + QStringLiteral("\\E$"));
+    MaskRegex& compiled = CompiledMask(mask, MaskUse::Name, leadZero, QStringLiteral("^"),
+                                       QStringLiteral("\\Q") + extension + QStringLiteral("\\E$"));
     return {compiled.regex.exec(name), compiled.error};
 }
 

@@ -58,7 +58,7 @@ TGenInfoFromFolder GenerateFromPath(const QString& path, const QStringList& path
     const QString subject = BackslashPath(path) + TrackFile;
     const QStringList candidates = automatic ? pathMaskList : QStringList {mask};
     for (const QString& candidate : candidates) {
-        MaskRegex compiled = CompileMask(candidate, MaskUse::Path, false, {}, TrackFilePattern);
+        MaskRegex& compiled = CompiledMask(candidate, MaskUse::Path, false, {}, TrackFilePattern);
         if (compiled.error && !result.Error)
             result.Error = compiled.error;
         Regex& regex = compiled.regex;

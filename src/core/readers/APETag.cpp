@@ -63,9 +63,13 @@ void TAPETag::Reset()
 
 bool TAPETag::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TAPETag::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     const qint64 fileSize = file.size();
     const qint64 id3v1Size = fileSize >= ID3v1Size + 1 && file.read(fileSize - ID3v1Size, 3) == "TAG" ? ID3v1Size : 0;

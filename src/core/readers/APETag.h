@@ -6,6 +6,8 @@
 
 namespace kelvaro {
 
+class FileReader;
+
 // The APE tag (versions 1 and 2) at the end of a file, before an ID3v1 tag when there is one.
 // Items keep their names and values as the bytes of the file; APE v2 values are UTF-8, which
 // the album analysis decodes. Values are cut to their first 250 bytes: enough for any text the
@@ -22,6 +24,8 @@ public:
     // be read whole; true otherwise, also when there is no tag. Damaged item counts and sizes
     // keep the items read up to that point.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     bool Exists() const { return FExists; }
     // The footer's version field (1000 or 2000), not interpreted.

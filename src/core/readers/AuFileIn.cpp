@@ -19,16 +19,31 @@ void TAuFileIn::SetFileName(const QString& fileName)
     FValid = false;
 }
 
+bool TAuFileIn::Load(const FileReader& file)
+{
+    std::lock_guard guard(FLock);
+    closeQuietly();
+    forgetResults();
+    FFileName.clear();
+    tryRead(file);
+    return FValid;
+}
+
 void TAuFileIn::ensureOpen()
 {
     std::lock_guard guard(FLock);
     if (FTried || FFileName.isEmpty())
         return;
+    tryRead(FileReader(FFileName));
+}
+
+void TAuFileIn::tryRead(const FileReader& file)
+{
     FTried = true;
     FOpened = true; // from here on there may be something to close
     bool usable = false;
     try {
-        usable = openFile();
+        usable = file.isOpen() && readFile(file);
     } catch (...) {
         usable = false;
     }

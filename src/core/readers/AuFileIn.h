@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/FileReader.h"
 #include "readers/TagSets.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ public:
     QString FileName() const;
     // Closes any open file and forgets its results, even when the name is the same.
     void SetFileName(const QString& fileName);
+    // Forgets any earlier file and reads this one at once, through a reader that the other
+    // readers of the track share; the getters then answer without opening anything. Returns
+    // IsValid().
+    bool Load(const FileReader& file);
 
     // These open the file first when a name is set and it has not been tried yet.
     bool IsValid();
@@ -43,10 +48,10 @@ public:
     void Close();
 
 protected:
-    // Opens FileName() and fills the fields below (and the tag set). Returns whether the file
+    // Reads an open file and fills the fields below (and the tag set). Returns whether the file
     // is usable; it may also throw, which counts as false. Called with the lock held.
-    virtual bool openFile() = 0;
-    // Releases whatever openFile() acquired, also after an open that failed half-way, so it
+    virtual bool readFile(const FileReader& file) = 0;
+    // Releases whatever readFile() acquired, also after a read that failed half-way, so it
     // must cope with partly opened state.
     virtual void closeFile() = 0;
     // Sets every result back to its empty value; a derived input that adds results extends it.
@@ -63,8 +68,10 @@ protected:
 
 private:
     void closeQuietly();
+    // One attempt at `file`, whose outcome the getters report from then on.
+    void tryRead(const FileReader& file);
 
-    // Recursive so that an openFile() that calls a getter does not lock itself out; FTried
+    // Recursive so that a readFile() that calls a getter does not lock itself out; FTried
     // stops that call from opening again.
     std::recursive_mutex FLock;
     QString FFileName;

@@ -23,7 +23,7 @@ constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::TitleKey, TVorbisTa
 // What the decoder's callbacks work on: the file read through FileReader at a position of our
 // own, and the results of the metadata callback.
 struct DecoderSource {
-    FileReader file;
+    const FileReader& file;
     qint64 position = 0;
     bool streamInfo = false;
     unsigned sampleRate = 0;
@@ -140,11 +140,9 @@ TFLACIn::~TFLACIn()
     Close();
 }
 
-bool TFLACIn::openFile()
+bool TFLACIn::readFile(const FileReader& file)
 {
-    DecoderSource source;
-    if (!source.file.open(FileName()))
-        return false;
+    DecoderSource source {file};
     source.tags = &FTags;
 
     const std::unique_ptr<FLAC__StreamDecoder, DecoderDeleter> decoder(FLAC__stream_decoder_new());

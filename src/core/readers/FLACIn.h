@@ -17,7 +17,7 @@ public:
     ~TFLACIn() override;
 
 protected:
-    bool openFile() override;
+    bool readFile(const FileReader& file) override;
     void closeFile() override;
 };
 

@@ -89,10 +89,14 @@ void TFLACfile::Reset()
 
 bool TFLACfile::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TFLACfile::Load(const FileReader& file)
+{
     Reset();
-    FID3v2.Load(path);
-    FileReader file;
-    if (!file.open(path))
+    FID3v2.Load(file);
+    if (!file.isOpen())
         return false;
     FFileSize = file.size();
 

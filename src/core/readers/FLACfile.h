@@ -43,6 +43,8 @@ public:
     void Reset();
     // True when the file was read and is a valid FLAC stream.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
     // "fLaC" and a STREAMINFO with channels, sample rate, bits and a known length.
     bool IsValid() const;
 

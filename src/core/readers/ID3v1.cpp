@@ -57,9 +57,13 @@ void TID3v1::Reset()
 
 bool TID3v1::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TID3v1::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     if (file.size() >= TagSize) {
         const QByteArray tag = file.read(file.size() - TagSize, TagSize);

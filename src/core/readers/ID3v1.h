@@ -22,6 +22,8 @@ public:
     // False only when the file cannot be opened or a read fails; a file without a tag loads
     // with Exists() false.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     bool Exists() const { return FExists; }
     // 1 = ID3v1.0, 2 = ID3v1.1 (the comment gives two bytes to the track number).

@@ -121,9 +121,13 @@ void TID3v2::Reset()
 
 bool TID3v2::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TID3v2::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     const QByteArray header = file.read(0, HeaderSize);
     if (header.size() != HeaderSize)

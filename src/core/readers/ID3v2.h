@@ -22,6 +22,8 @@ public:
     void Reset();
     // False only when the file cannot be opened or holds fewer than 10 bytes.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     bool Exists() const { return FExists; }
     // Byte 3 of the header; versions 2, 3 and 4 have their frames read.

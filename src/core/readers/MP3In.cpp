@@ -10,11 +10,10 @@ TMP3In::~TMP3In()
     Close();
 }
 
-bool TMP3In::openFile()
+bool TMP3In::readFile(const FileReader& file)
 {
-    // The tag is read whole while the file is open, so nothing stays open afterwards.
-    FileReader file;
-    if (!file.open(FileName()) || file.size() == 0)
+    // The tag is read whole at once, so nothing stays open afterwards.
+    if (file.size() == 0)
         return false;
     FTags = ReadID3v2Text(file);
     return true;

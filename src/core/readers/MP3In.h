@@ -13,7 +13,7 @@ public:
     ~TMP3In() override;
 
 protected:
-    bool openFile() override;
+    bool readFile(const FileReader& file) override;
     void closeFile() override;
 };
 

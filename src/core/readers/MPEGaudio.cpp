@@ -264,15 +264,19 @@ void TMPEGaudio::Reset()
 
 bool TMPEGaudio::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TMPEGaudio::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
 
     // Both tag readers must have read the file: the ID3v2 tag says where the search starts and
     // the end tags where the audio ends. A file too short for an ID3v2 header holds no stream.
-    const bool id3v2Read = FID3v2.Load(path);
-    const bool id3v1Read = FID3v1.Load(path);
+    const bool id3v2Read = FID3v2.Load(file);
+    const bool id3v1Read = FID3v1.Load(file);
     if (id3v2Read && id3v1Read) {
         FFileSize = file.size();
         qint64 start = FID3v2.TagSize();

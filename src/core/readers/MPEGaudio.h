@@ -11,6 +11,8 @@
 
 namespace kelvaro {
 
+class FileReader;
+
 // One decoded 4-byte MPEG audio frame header and where it was found. The initial values are
 // those of a reset reader: a reserved version, sample-rate index 3 and mode 4, so that an
 // unread file gives sample rate 0, bitrate 0 and the channel mode "Unknown".
@@ -70,6 +72,8 @@ public:
     // False only when the file cannot be opened or a read fails; a readable file without an
     // MPEG stream loads (true) and stays reset.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     // A frame was found, the bitrate lies in 8..448 kbit/s and the stream lasts 0.1 s or more.
     bool IsValid() const;

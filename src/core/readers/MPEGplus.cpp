@@ -133,10 +133,14 @@ void TMPEGplus::Reset()
 
 bool TMPEGplus::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TMPEGplus::Load(const FileReader& file)
+{
     Reset();
-    FID3v2.Load(path);
-    FileReader file;
-    if (!file.open(path))
+    FID3v2.Load(file);
+    if (!file.isOpen())
         return false;
     const qint64 start = FID3v2.TagSize();
     const QByteArray header = file.read(start, HeaderSize);
@@ -148,8 +152,8 @@ bool TMPEGplus::Load(const QString& path)
     if (!recognised)
         return true;
     FValid = true;
-    FID3v1.Load(path);
-    FAPETag.Load(path);
+    FID3v1.Load(file);
+    FAPETag.Load(file);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     // False only when the file cannot be opened or holds fewer than 32 bytes after its ID3v2
     // tag. A file that is not Musepack loads (true) and stays not valid.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     // A stream version was recognised.
     bool IsValid() const { return FValid; }

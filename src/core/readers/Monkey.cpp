@@ -93,18 +93,22 @@ void TMonkey::Reset()
 
 bool TMonkey::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TMonkey::Load(const FileReader& file)
+{
     Reset();
-    FID3v2.Load(path);
-    FID3v1.Load(path);
-    FAPETag.Load(path);
+    FID3v2.Load(file);
+    FID3v1.Load(file);
+    FAPETag.Load(file);
     qint64 tagBytes = FID3v2.Exists() ? FID3v2.TagSize() : 0;
     if (FID3v1.Exists())
         tagBytes += ID3v1Size;
     if (FAPETag.Exists())
         tagBytes += FAPETag.Size();
 
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     FFileSize = file.size();
     const qint64 start = FID3v2.Exists() ? FID3v2.TagSize() : 0;

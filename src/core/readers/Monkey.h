@@ -27,6 +27,8 @@ public:
     // True when the file was read and holds a usable stream (IsValid); false when it cannot be
     // read, has no "MAC " header where the stream should start, or the header is cut short.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     // Bits, sample rate, samples and channels are all above 0.
     bool IsValid() const { return FValid; }

@@ -24,7 +24,7 @@ constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::ArtistKey, TVorbisT
 
 // The library reads the file through these callbacks, at a position of our own.
 struct OggSource {
-    FileReader file;
+    const FileReader& file;
     qint64 position = 0;
 };
 
@@ -86,11 +86,9 @@ TVorbisIn::~TVorbisIn()
     Close();
 }
 
-bool TVorbisIn::openFile()
+bool TVorbisIn::readFile(const FileReader& file)
 {
-    OggSource source;
-    if (!source.file.open(FileName()))
-        return false;
+    OggSource source {file};
 
     const ov_callbacks callbacks {readCallback, seekCallback, closeCallback, tellCallback};
     VorbisHandle vorbis;

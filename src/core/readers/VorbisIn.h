@@ -23,7 +23,7 @@ public:
     int LowerBitrate();
 
 protected:
-    bool openFile() override;
+    bool readFile(const FileReader& file) override;
     void closeFile() override;
     void forgetResults() override;
 

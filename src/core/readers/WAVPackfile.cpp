@@ -125,11 +125,15 @@ void TWAVPackfile::Reset()
 
 bool TWAVPackfile::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TWAVPackfile::Load(const FileReader& file)
+{
     Reset();
-    FAPETag.Load(path);
+    FAPETag.Load(file);
     FAPETagSize = FAPETag.Size();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     FFileSize = file.size();
     const QByteArray magic = file.read(0, 4);

@@ -25,6 +25,8 @@ public:
     // False when the file cannot be read or begins with neither "wvpk" nor "RIFF", and for a
     // RIFF file without a usable "fmt " chunk; true otherwise.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
 
     bool IsValid() const { return FValid; }
 

@@ -68,9 +68,13 @@ void TWAVfile::Reset()
 
 bool TWAVfile::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TWAVfile::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     const QByteArray header = file.read(0, FixedHeaderSize).leftJustified(FixedHeaderSize, '\0');
     auto u16 = [&](qsizetype offset) { return *FileReader::u16le(header, offset); };

@@ -4,6 +4,8 @@
 
 namespace kelvaro {
 
+class FileReader;
+
 // The header of a RIFF WAVE file: format, channels, sample rate, bits, and from the size of
 // the "data" chunk the duration. The "fmt " chunk must come first; the chunks after it are
 // walked to "data", since ffmpeg and most taggers put a "LIST" chunk before it and compressed
@@ -20,6 +22,8 @@ public:
     // False only when the file cannot be opened; bytes missing at the end read as zeros. An
     // invalid header leaves the reader reset.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
     // "RIFF", "WAVE" and "fmt " at their places and a channel count that is not 0.
     bool Valid() const { return FValid; }
 

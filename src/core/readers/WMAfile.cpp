@@ -136,9 +136,13 @@ void TWMAfile::Reset()
 
 bool TWMAfile::Load(const QString& path)
 {
+    return Load(FileReader(path));
+}
+
+bool TWMAfile::Load(const FileReader& file)
+{
     Reset();
-    FileReader file;
-    if (!file.open(path))
+    if (!file.isOpen())
         return false;
     HeaderValues values;
     if (!readHeaderObjects(file, values))

@@ -22,6 +22,8 @@ public:
     // past the end of the file; the reader is then reset. A file that is not ASF loads and is
     // not valid.
     bool Load(const QString& path);
+    // The same through a reader that the other readers of the track share.
+    bool Load(const FileReader& file);
     bool Valid() const { return FValid; }
 
     qint64 FileSize() const { return FFileSize; }

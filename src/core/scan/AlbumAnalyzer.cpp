@@ -57,6 +57,7 @@ struct AlbumAnalyzer::Album {
     int fileCount = 0;
     double totalDuration = 0;
     qint64 totalSize = 0;
+    quint64 folderSize = 0;
     qint64 bitrateSum = 0;
     int lastTrackNumber = 0;
     QString lastGenre2;
@@ -97,14 +98,16 @@ const QStringList& AlbumAnalyzer::pathMaskList(const QStringList& generatorMasks
 }
 
 std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
-                                                         const StopFlag& stop)
+                                                         const StopFlag& stop, std::optional<FolderSnapshot::Listing> listing)
 {
-    if (!QFileInfo(albumPath).isDir())
+    // The folder is listed once; every step below reads that listing.
+    const FolderSnapshot folder = FolderSnapshot::Take(albumPath, std::move(listing));
+    if (!folder.exists())
         return std::nullopt;
 
     Album album;
     album.path = albumPath;
-    CollectAudioFiles(albumPath, m_masks, album.files, stop);
+    CollectAudioFiles(folder, m_masks, album.files, stop);
     if (album.files.isEmpty())
         return std::nullopt;
     album.fileCount = album.files.size();
@@ -115,7 +118,7 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
 
     // One audio file beside a CUE sheet is an image of the whole disc.
     if (album.fileCount == 1) {
-        const QStringList sheets = ListFiles(albumPath, QStringLiteral("*.cue"));
+        const QStringList sheets = ListFiles(folder, QStringLiteral("*.cue"));
         if (!sheets.isEmpty()) {
             album.imageMode = true;
             ReadCueSheet(sheets.first(), album.cue);
@@ -125,9 +128,10 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
         }
     }
 
-    album.covers = HasCovers(albumPath);
-    album.log = HasLog(albumPath);
-    album.video = HasVideo(albumPath);
+    album.covers = HasCovers(folder);
+    album.log = HasLog(folder);
+    album.video = HasVideo(folder);
+    album.folderSize = AlbumFolderSize(folder);
 
     if (options.chbDirName) {
         const MaskCheck check = CheckFolderName(albumPath, options.cbbAlbNameMasks);
@@ -240,7 +244,7 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
         album.hintLines = album.cue.CueTrackTitles.split(u'\r', Qt::SkipEmptyParts);
     row.errorsHint = options.chbGetNamesToComments ? album.hintLines.join(u'\n') : QString();
 
-    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_volumes, album.path));
+    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_scanVolumes ? *m_scanVolumes : m_volumes, album.path));
     row.set(ColumnKey::Date, FormatScanDate(QDate::currentDate(), options.cbFormatDate));
     row.set(ColumnKey::Path, album.path);
 
@@ -263,7 +267,7 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
     fromPath(ColumnKey::AlbumPath, album.generated.Album);
     fromPath(ColumnKey::YearPath, album.generated.Year);
 
-    const qint64 size = options.chbSizeA ? static_cast<qint64>(AlbumFolderSize(album.path)) : album.totalSize;
+    const qint64 size = options.chbSizeA ? static_cast<qint64>(album.folderSize) : album.totalSize;
     row.set(ColumnKey::Size, FormatSizeText(size, options.rgFormatSize, options.cbbRoundSize), CellShade::Normal);
     row.set(ColumnKey::Time, FormatDurationText(album.totalDuration, options.rgFormatTime, options.chbTimeLeadZero),
             CellShade::Normal);

@@ -22,8 +22,14 @@ public:
 
     // What the album's row becomes under the given options, or nothing when the folder is gone
     // or holds no audio file (nothing is written then). `stop` ends the collection of the
-    // album's files early; the album is still finished with what was collected.
-    std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop);
+    // album's files early; the album is still finished with what was collected. `listing` is the
+    // folder's own listing when the album search has taken it already.
+    std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop,
+                                               std::optional<FolderSnapshot::Listing> listing = std::nullopt);
+
+    // The volumes to ask instead of those given at construction, for the albums of one scan (a
+    // cache of them); nullptr goes back to those.
+    void setScanVolumes(const VolumeQuery* volumes) { m_scanVolumes = volumes; }
 
     // Called for every user mask that is not a valid pattern; the album then gets its G, F or T.
     void setBrokenMaskHandler(std::function<void(const MaskError&)> handler) { m_brokenMask = std::move(handler); }
@@ -36,6 +42,7 @@ private:
     const QStringList& pathMaskList(const QStringList& generatorMasks);
 
     const VolumeQuery& m_volumes;
+    const VolumeQuery* m_scanVolumes = nullptr;
     AudioMasks m_masks;
     TrackReader m_tracks;
     std::function<void(const MaskError&)> m_brokenMask;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "scan/AudioMasks.h"
+#include "scan/FolderSnapshot.h"
 #include "scan/SortedTextList.h"
 
 #include <QFileInfoList>
 #include <QString>
 
 #include <atomic>
+#include <unordered_map>
 
 namespace kelvaro {
 
@@ -21,10 +23,15 @@ QFileInfoList FolderEntries(const QString& folder);
 // formatted elsewhere (exact, case-sensitive names).
 bool IsSkippedFolderName(const QString& name);
 
+// The listing the search took of each album folder, by the album's path, so that the analysis
+// need not list the folder again.
+using AlbumListings = std::unordered_map<QString, FolderSnapshot::Listing>;
+
 // Adds to `albums` every folder below (and including) `folder` that directly holds an audio
-// file. A folder's entries are looked at in order until the first audio file: sub-folders met
-// before it are searched too, those after it are not (their files belong to the album anyway).
-// Stops at the next entry once `stop` is set.
-void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop);
+// file, and its listing to `listings` when given. A folder's entries are looked at in order until
+// the first audio file: sub-folders met before it are searched too, those after it are not (their
+// files belong to the album anyway). Stops at the next entry once `stop` is set.
+void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop,
+                      AlbumListings* listings = nullptr);
 
 } // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include "scan/AlbumDiscovery.h"
 #include "scan/AudioMasks.h"
+#include "scan/FolderSnapshot.h"
 #include "scan/SortedTextList.h"
 
 #include <QString>
@@ -13,6 +14,6 @@ namespace kelvaro {
 // an album's tracks sorted by path without regard to case. Unlike the album discovery the walk
 // does not stop at the first audio file. Once `stop` is set it ends at the next entry; the list
 // keeps what was collected.
-void CollectAudioFiles(const QString& folder, const AudioMasks& masks, SortedTextList& list, const StopFlag& stop);
+void CollectAudioFiles(const FolderSnapshot& folder, const AudioMasks& masks, SortedTextList& list, const StopFlag& stop);
 
 } // namespace kelvaro

@@ -126,14 +126,12 @@ bool MatchesWildcard(const QString& name, const QString& mask)
     return m == mask.size();
 }
 
-QStringList ListFiles(const QString& folder, const QString& mask)
+QStringList ListFiles(const FolderSnapshot& folder, const QString& mask)
 {
     QStringList files;
-    if (folder.isEmpty())
-        return files;
-    for (const QFileInfo& entry : FolderEntries(folder)) {
-        if (MatchesWildcard(entry.fileName(), mask))
-            files.append(entry.filePath());
+    for (const FolderSnapshot::Entry& entry : folder.entries()) {
+        if (MatchesWildcard(entry.name, mask))
+            files.append(folder.pathOf(entry));
     }
     return files;
 }
@@ -157,7 +155,11 @@ QString FindCueImage(const QString& sheetFolder, const QString& image)
 
 bool ReadCueSheet(const QString& file, TCUEInfo& info)
 {
-    const FileReader reader(file);
+    return ReadCueSheet(FileReader(file), info);
+}
+
+bool ReadCueSheet(const FileReader& reader, TCUEInfo& info)
+{
     if (!reader.isOpen())
         return false;
     const QString sheet = withCrLfLines(decodeSheet(reader.read(0, qMin(reader.size(), MaxSheetBytes))));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "scan/FolderSnapshot.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kelvaro {
+
+class FileReader;
 
 // What an album's CUE sheet says. Every album starts with a fresh record; a field the sheet does
 // not give stays empty (0 for the count).
@@ -21,9 +25,9 @@ struct TCUEInfo {
 // Full paths of the entries of `folder` (files and sub-folders, hidden ones too, not recursive)
 // whose names match `mask`, in the order of FolderEntries. The mask is a wildcard pattern in any
 // letter case: "*" stands for any run of characters, "?" for one character, and "*.*" (also
-// what an empty mask means) for every name, with or without a dot. An empty folder path gives an
-// empty list.
-QStringList ListFiles(const QString& folder, const QString& mask);
+// what an empty mask means) for every name, with or without a dot. A folder that does not exist
+// gives an empty list.
+QStringList ListFiles(const FolderSnapshot& folder, const QString& mask);
 
 // True when `name` matches the wildcard `mask` as ListFiles matches it.
 bool MatchesWildcard(const QString& name, const QString& mask);
@@ -37,5 +41,7 @@ QString FindCueImage(const QString& sheetFolder, const QString& image);
 // read leaves `info` as it was and returns false. Sheets starting with a byte order mark are
 // read as UTF-8 or UTF-16, all others in the ANSI code page. Safe to call from several threads.
 bool ReadCueSheet(const QString& file, TCUEInfo& info);
+// The same for a sheet already open (or held in memory).
+bool ReadCueSheet(const FileReader& sheet, TCUEInfo& info);
 
 } // namespace kelvaro

@@ -2,7 +2,6 @@
 
 #include "scan/AlbumDiscovery.h"
 #include "scan/AudioMasks.h"
-#include "scan/FolderWalk.h"
 
 #include <span>
 
@@ -32,66 +31,49 @@ bool hasExtensionIn(const QString& fileName, ExtensionSet extensions)
     return false;
 }
 
-// The search the three flags share; stops at the first matching file. A folder that is no
-// folder (an empty path included) or that the walk is already inside is not searched.
-bool findFile(const QString& folder, ExtensionSet extensions, FolderWalkPath& path)
+// The search the three flags share; stops at the first matching file.
+bool hasFileBelow(const FolderSnapshot& folder, ExtensionSet extensions)
 {
-    const auto entered = path.enter(folder);
-    if (!entered)
-        return false;
-    for (const QFileInfo& entry : FolderEntries(folder)) {
-        if (entry.isDir()) {
-            if (!IsSkippedFolderName(entry.fileName()) && findFile(entry.filePath(), extensions, path))
+    for (const FolderSnapshot::Entry& entry : folder.entries()) {
+        if (entry.isDir) {
+            if (entry.folder && !IsSkippedFolderName(entry.name) && hasFileBelow(*entry.folder, extensions))
                 return true;
-        } else if (hasExtensionIn(entry.fileName(), extensions)) {
+        } else if (hasExtensionIn(entry.name, extensions)) {
             return true;
         }
     }
     return false;
 }
 
-bool hasFileBelow(const QString& folder, ExtensionSet extensions)
-{
-    FolderWalkPath path;
-    return findFile(folder, extensions, path);
-}
-
-quint64 sizeBelow(const QString& folder, FolderWalkPath& path)
-{
-    const auto entered = path.enter(folder);
-    if (!entered)
-        return 0;
-    quint64 total = 0;
-    for (const QFileInfo& entry : FolderEntries(folder)) {
-        if (entry.isDir())
-            total += sizeBelow(entry.filePath(), path);
-        else
-            total += quint64(qMax<qint64>(0, entry.size()));
-    }
-    return total;
-}
-
 } // namespace
 
-bool HasCovers(const QString& folder)
+bool HasCovers(const FolderSnapshot& folder)
 {
     return hasFileBelow(folder, coverExtensions);
 }
 
-bool HasLog(const QString& folder)
+bool HasLog(const FolderSnapshot& folder)
 {
     return hasFileBelow(folder, logExtensions);
 }
 
-bool HasVideo(const QString& folder)
+bool HasVideo(const FolderSnapshot& folder)
 {
     return hasFileBelow(folder, videoExtensions);
 }
 
-quint64 AlbumFolderSize(const QString& folder)
+quint64 AlbumFolderSize(const FolderSnapshot& folder)
 {
-    FolderWalkPath path;
-    return sizeBelow(folder, path);
+    quint64 total = 0;
+    for (const FolderSnapshot::Entry& entry : folder.entries()) {
+        if (entry.isDir) {
+            if (entry.folder)
+                total += AlbumFolderSize(*entry.folder);
+        } else {
+            total += quint64(entry.size);
+        }
+    }
+    return total;
 }
 
 QString DiscIdentifier(const QString& edID, const VolumeQuery& volumes, const QString& albumPath)

@@ -1,49 +1,63 @@
 #include "scan/FolderWalk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <optional>
 #include <utility>
 
 namespace kelvaro {
 
-FolderWalkPath::Entered::Entered(FolderWalkPath* path, QString canonical)
+FolderWalkPath::Entered::Entered(FolderWalkPath* path, FolderId id)
     : m_path(path)
-    , m_canonical(std::move(canonical))
+    , m_id(id)
 {
 }
 
 FolderWalkPath::Entered::Entered(Entered&& other) noexcept
     : m_path(std::exchange(other.m_path, nullptr))
-    , m_canonical(std::move(other.m_canonical))
+    , m_id(other.m_id)
 {
 }
 
 FolderWalkPath::Entered::~Entered()
 {
     if (m_path)
-        m_path->m_inside.remove(m_canonical);
+        m_path->m_inside.erase(m_id);
 }
 
-bool FolderWalkPath::leadsBackUp(const QString& canonical) const
+namespace {
+
+// stat follows links, as the walks do.
+std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
 {
-    const QString asParent = canonical.endsWith(u'/') ? canonical : canonical + u'/';
-    for (const QString& inside : m_inside) {
-        if (inside == canonical || inside.startsWith(asParent))
-            return true;
-    }
-    return false;
+    struct stat info {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
 }
+
+} // namespace
 
 FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
+    const std::optional<FolderId> id = folderId(folder);
+    if (!id)
         return Entered(nullptr, {});
-    QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || leadsBackUp(canonical))
+    // The walk starts here: the folders above it are off limits for its whole length. Resolving
+    // the path once per walk is cheap beside a stat per folder.
+    if (m_inside.empty()) {
+        m_above.clear();
+        for (QDir up(QFileInfo(folder).canonicalFilePath()); !up.isRoot() && up.cdUp();) {
+            if (const std::optional<FolderId> above = folderId(up.path()))
+                m_above.insert(*above);
+        }
+    }
+    if (m_above.count(*id) != 0 || !m_inside.insert(*id).second)
         return Entered(nullptr, {});
-    m_inside.insert(canonical);
-    return Entered(this, std::move(canonical));
+    return Entered(this, *id);
 }
 
 } // namespace kelvaro

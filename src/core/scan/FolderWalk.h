@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
+
+#include <set>
+#include <utility>
 
 namespace kelvaro {
 
-// The folders a recursive walk is inside, by canonical path. Walks follow symbolic links to
+// The folders a recursive walk is inside, by device and inode. Walks follow symbolic links to
 // folders like any other folder, so a link that points back up the tree would take them round
 // and round, or out of the folder the walk started in (an album's link "up -> .." would add its
-// sibling albums' tracks); entering a folder that is already on the way down, or a parent of
-// one, is refused instead.
+// sibling albums' tracks); entering a folder that is already on the way down, or one above the
+// walk's first folder, is refused instead. One stat per folder tells, where resolving the
+// canonical path would read every link on the way.
 class FolderWalkPath {
 public:
+    using FolderId = std::pair<quint64, quint64>; // device, inode
+
     // Holds a folder on the path for as long as the walk is inside it. Converts to false when
     // the folder was refused: it is not a folder, or the walk is already inside it.
     class Entered {
@@ -26,19 +31,18 @@ public:
 
     private:
         friend class FolderWalkPath;
-        Entered(FolderWalkPath* path, QString canonical);
+        Entered(FolderWalkPath* path, FolderId id);
 
         FolderWalkPath* m_path;
-        QString m_canonical;
+        FolderId m_id;
     };
 
     [[nodiscard]] Entered enter(const QString& folder);
 
 private:
-    // The folder is one the walk is inside, or a parent of one.
-    bool leadsBackUp(const QString& canonical) const;
-
-    QSet<QString> m_inside;
+    std::set<FolderId> m_inside;
+    // The parents of the folder the walk started in.
+    std::set<FolderId> m_above;
 };
 
 } // namespace kelvaro

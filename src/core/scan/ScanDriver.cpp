@@ -4,8 +4,27 @@
 #include "names/ValueFormat.h"
 
 #include <QFileInfo>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace kelvaro {
+
+namespace {
+
+// The broken masks of the album this thread is analysing. The analyzers report into it, so the
+// reports reach the caller with the album's row, from the scan's own thread, in album order.
+thread_local QList<MaskError>* t_brokenMasks = nullptr;
+
+} // namespace
+
+struct ScanDriver::Analysed {
+    AlbumRowUpdate row;
+    QList<MaskError> brokenMasks;
+};
 
 ScanDriver::ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObject* parent)
     : QObject(parent)
@@ -13,9 +32,26 @@ ScanDriver::ScanDriver(AlbumAnalyzer& analyzer, const VolumeQuery& volumes, QObj
     , m_volumes(volumes)
 {
     qRegisterMetaType<kelvaro::AlbumRowUpdate>();
-    m_analyzer.setBrokenMaskHandler([this](const MaskError& error) {
-        Q_EMIT brokenMask(error.mask, error.message, static_cast<int>(error.offset));
+    reportMasksOf(m_analyzer);
+}
+
+void ScanDriver::reportMasksOf(AlbumAnalyzer& analyzer)
+{
+    // Outside a scan (a rescan through the same analyzer) a broken mask is told at once.
+    analyzer.setBrokenMaskHandler([this](const MaskError& error) {
+        if (t_brokenMasks)
+            t_brokenMasks->append(error);
+        else
+            Q_EMIT brokenMask(error.mask, error.message, static_cast<int>(error.offset));
     });
+}
+
+void ScanDriver::requestStop()
+{
+    m_stop.store(true);
+    // Taking the lock orders the flag before a waiter's next look at it, so the wake-up is not lost.
+    { const std::lock_guard lock(m_wakeLock); }
+    m_wake.notify_all();
 }
 
 ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions& options)
@@ -25,7 +61,8 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     Q_EMIT searchStarted();
 
     SortedTextList albums(SortedTextList::Duplicates::Exact);
-    FindAlbumFolders(startFolder, m_masks, albums, m_stop);
+    AlbumListings listings;
+    FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings);
     if (m_stop.load())
         return Outcome::Stopped;
     if (albums.isEmpty())
@@ -36,20 +73,117 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
 
     // One volume per scan, that of the start folder, as the UID of every album says where the
     // copy lives.
-    const VolumeInfo volume = m_volumes.volumeOf(startFolder);
-    const QString volumeId = VolumeMediaId(volume);
+    const VolumeInfo info = m_volumes.volumeOf(startFolder);
+    const Volume volume{info, VolumeMediaId(info)};
 
-    for (int i = 0; i < count; ++i) {
+    // The DISC ID of each album is the label of the volume it lies on, asked once per device.
+    const DeviceVolumeCache scanVolumes(m_volumes);
+    m_analyzer.setScanVolumes(&scanVolumes);
+    const int jobs = std::min(count, m_jobs > 0 ? m_jobs : QThread::idealThreadCount());
+    const bool completed = jobs <= 1 ? analyseInOrder(albums, listings, options, volume)
+                                     : analyseInParallel(albums, listings, options, volume, jobs, scanVolumes);
+    m_analyzer.setScanVolumes(nullptr);
+    return completed ? Outcome::Completed : Outcome::Stopped;
+}
+
+ScanDriver::Analysed ScanDriver::analyse(AlbumAnalyzer& analyzer, const QString& folder, AlbumListings& listings,
+                                         const ScanOptions& options, const Volume& volume)
+{
+    // Each album's listing is taken by one thread only; the map itself does not change meanwhile.
+    std::optional<FolderSnapshot::Listing> listing;
+    if (const auto found = listings.find(folder); found != listings.end())
+        listing = std::move(found->second);
+
+    Analysed album;
+    t_brokenMasks = &album.brokenMasks;
+    // A folder that vanished since the search still gets its row, UID and check box.
+    album.row = analyzer.AnalyzeAlbum(folder, options, m_stop, std::move(listing)).value_or(AlbumRowUpdate{});
+    t_brokenMasks = nullptr;
+    album.row.set(ColumnKey::Uid, MakeUID(volume.id, volume.info.mountRoot, folder));
+    album.row.checkBox = false;
+    return album;
+}
+
+void ScanDriver::deliver(const Analysed& album, int viewed, int count)
+{
+    for (const MaskError& error : album.brokenMasks)
+        Q_EMIT brokenMask(error.mask, error.message, static_cast<int>(error.offset));
+    Q_EMIT albumAnalysed(album.row, viewed, Percent(count, viewed));
+}
+
+bool ScanDriver::analyseInOrder(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                                const Volume& volume)
+{
+    for (int i = 0; i < albums.size(); ++i) {
         if (m_stop.load())
-            return Outcome::Stopped;
-        const QString& folder = albums.at(i);
-        // A folder that vanished since the search still gets its row, UID and check box.
-        AlbumRowUpdate row = m_analyzer.AnalyzeAlbum(folder, options, m_stop).value_or(AlbumRowUpdate{});
-        row.set(ColumnKey::Uid, MakeUID(volumeId, volume.mountRoot, folder));
-        row.checkBox = false;
-        Q_EMIT albumAnalysed(row, i + 1, Percent(count, i + 1));
+            return false;
+        deliver(analyse(m_analyzer, albums.at(i), listings, options, volume), i + 1, albums.size());
     }
-    return Outcome::Completed;
+    return true;
+}
+
+// Workers take albums in order and leave each row in a ring of slots; this thread hands the rows
+// on in order as they complete. A worker runs at most `window` albums ahead of the last row
+// handed on, so memory stays flat however long one album takes.
+bool ScanDriver::analyseInParallel(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
+                                   const Volume& volume, int jobs, const VolumeQuery& scanVolumes)
+{
+    const int count = albums.size();
+    const int window = jobs * 4;
+    std::vector<std::optional<Analysed>> ring(static_cast<size_t>(window));
+    int next = 0;      // the next album a worker takes
+    int delivered = 0; // rows handed on so far
+    auto slot = [&](int album) -> std::optional<Analysed>& { return ring[static_cast<size_t>(album % window)]; };
+
+    auto work = [&](AlbumAnalyzer& analyzer) {
+        for (;;) {
+            int album = 0;
+            {
+                std::unique_lock lock(m_wakeLock);
+                m_wake.wait(lock, [&] { return m_stop.load() || next >= count || next < delivered + window; });
+                if (m_stop.load() || next >= count)
+                    return;
+                album = next++;
+            }
+            Analysed analysed = analyse(analyzer, albums.at(album), listings, options, volume);
+            {
+                const std::lock_guard lock(m_wakeLock);
+                slot(album) = std::move(analysed);
+            }
+            m_wake.notify_all();
+        }
+    };
+
+    // The caller's analyzer is one of the workers'; the others get their own readers.
+    std::vector<std::unique_ptr<AlbumAnalyzer>> analyzers;
+    std::vector<std::thread> workers;
+    workers.emplace_back(work, std::ref(m_analyzer));
+    for (int k = 1; k < jobs; ++k) {
+        analyzers.push_back(std::make_unique<AlbumAnalyzer>(m_volumes));
+        analyzers.back()->setScanVolumes(&scanVolumes);
+        reportMasksOf(*analyzers.back());
+        workers.emplace_back(work, std::ref(*analyzers.back()));
+    }
+
+    bool completed = true;
+    for (int i = 0; i < count; ++i) {
+        std::optional<Analysed> album;
+        {
+            std::unique_lock lock(m_wakeLock);
+            m_wake.wait(lock, [&] { return m_stop.load() || slot(i).has_value(); });
+            if (m_stop.load()) {
+                completed = false;
+                break;
+            }
+            album = std::exchange(slot(i), std::nullopt);
+            delivered = i + 1;
+        }
+        m_wake.notify_all();
+        deliver(*album, i + 1, count);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return completed;
 }
 
 } // namespace kelvaro

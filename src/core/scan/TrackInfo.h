@@ -41,6 +41,8 @@ struct TScanTrackInfo {
     QString Comment2;
     QString Url2;
     QString Genre2;
+
+    bool operator==(const TScanTrackInfo&) const = default;
 };
 
 } // namespace kelvaro

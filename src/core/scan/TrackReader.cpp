@@ -74,23 +74,31 @@ const TrackReader::Branch TrackReader::Branches[] = {
 bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info)
 {
     info = {};
-    const QFileInfo file(path);
-    if (!file.isFile())
+    // The file is opened once for all its readers. One that exists but cannot be opened (no
+    // read permission) still counts, as a track no reader could read.
+    const FileReader file(path);
+    if (!file.isOpen() && !QFileInfo(path).isFile())
         return false;
-    info.FileName = file.fileName();
-    const QString ext = FileExtension(info.FileName).toLower();
-    for (const Branch& branch : Branches) {
-        if (ext == branch.extension) {
-            (this->*branch.read)(path, extModeInfo, info);
-            break;
-        }
-    }
+    ReadTrack(file, path.sliced(path.lastIndexOf(u'/') + 1), extModeInfo, info);
     return true;
 }
 
-void TrackReader::readMp3(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::ReadTrack(const FileReader& file, const QString& fileName, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FMPEGaudio.Load(path) || !FMPEGaudio.IsValid())
+    info = {};
+    info.FileName = fileName;
+    const QString ext = FileExtension(fileName).toLower();
+    for (const Branch& branch : Branches) {
+        if (ext == branch.extension) {
+            (this->*branch.read)(file, extModeInfo, info);
+            break;
+        }
+    }
+}
+
+void TrackReader::readMp3(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
+{
+    if (!FMPEGaudio.Load(file) || !FMPEGaudio.IsValid())
         return;
 
     info.Valid = true;
@@ -117,8 +125,7 @@ void TrackReader::readMp3(const QString& path, bool extModeInfo, TScanTrackInfo&
 
     // The v2 texts come from their own input; when it cannot read the file the track stays
     // usable, only without them.
-    FMP3In.SetFileName(path);
-    if (!FMP3In.IsValid())
+    if (!FMP3In.Load(file))
         return;
     const TId3v2Tags& v2 = FMP3In.TagSet();
     info.Track2 = AnsiCodec::decode(v2.Track());
@@ -131,10 +138,9 @@ void TrackReader::readMp3(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.Genre2 = v2.Genre();
 }
 
-void TrackReader::readOgg(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readOgg(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    FVorbisIn.SetFileName(path);
-    if (!FVorbisIn.IsValid())
+    if (!FVorbisIn.Load(file))
         return;
 
     info.Valid = true;
@@ -147,14 +153,14 @@ void TrackReader::readOgg(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.BitrateType = QStringLiteral("Nominal");
     info.SampleRate = quint32(FVorbisIn.SampleRate());
     // The input's size is that of the decoded stream; the album's size is that of its files.
-    info.FileSize = QFileInfo(path).size();
+    info.FileSize = file.size();
     info.Duration = double(FVorbisIn.Duration());
     takeVorbisTags(FVorbisIn.TagSet(), info);
 }
 
-void TrackReader::readApe(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readApe(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FMonkey.Load(path) || !FMonkey.IsValid())
+    if (!FMonkey.Load(file) || !FMonkey.IsValid())
         return;
 
     info.Valid = true;
@@ -186,9 +192,9 @@ void TrackReader::readApe(const QString& path, bool extModeInfo, TScanTrackInfo&
     takeApeTags(FMonkey.APETag(), info);
 }
 
-void TrackReader::readMpc(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readMpc(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FMPEGplus.Load(path) || !FMPEGplus.IsValid())
+    if (!FMPEGplus.Load(file) || !FMPEGplus.IsValid())
         return;
 
     // A stream whose bitrate is implausible is read like any other but is not a usable track.
@@ -215,9 +221,9 @@ void TrackReader::readMpc(const QString& path, bool extModeInfo, TScanTrackInfo&
     takeApeTags(FMPEGplus.APETag(), info);
 }
 
-void TrackReader::readFlac(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readFlac(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FFLACfile.Load(path) || !FFLACfile.IsValid())
+    if (!FFLACfile.Load(file) || !FFLACfile.IsValid())
         return;
 
     info.Valid = true;
@@ -234,14 +240,13 @@ void TrackReader::readFlac(const QString& path, bool extModeInfo, TScanTrackInfo
 
     // The tag texts come from libFLAC; a file it refuses is still a usable track, only
     // without them.
-    FFLACIn.SetFileName(path);
-    if (FFLACIn.IsValid())
+    if (FFLACIn.Load(file))
         takeVorbisTags(FFLACIn.TagSet(), info);
 }
 
-void TrackReader::readWv(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readWv(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FWAVPackfile.Load(path) || !FWAVPackfile.IsValid())
+    if (!FWAVPackfile.Load(file) || !FWAVPackfile.IsValid())
         return;
 
     info.Valid = true;
@@ -258,9 +263,9 @@ void TrackReader::readWv(const QString& path, bool extModeInfo, TScanTrackInfo& 
     takeApeTags(FWAVPackfile.APETag(), info);
 }
 
-void TrackReader::readWma(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readWma(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FWMAfile.Load(path) || !FWMAfile.Valid())
+    if (!FWMAfile.Load(file) || !FWMAfile.Valid())
         return;
 
     info.Valid = true;
@@ -283,9 +288,9 @@ void TrackReader::readWma(const QString& path, bool extModeInfo, TScanTrackInfo&
     info.Genre2 = FWMAfile.Genre();
 }
 
-void TrackReader::readWav(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+void TrackReader::readWav(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)
 {
-    if (!FWAVfile.Load(path) || !FWAVfile.Valid())
+    if (!FWAVfile.Load(file) || !FWAVfile.Valid())
         return;
 
     info.Valid = true;

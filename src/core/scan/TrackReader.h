@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/FileReader.h"
 #include "readers/FLACIn.h"
 #include "readers/FLACfile.h"
 #include "readers/MP3In.h"
@@ -31,19 +32,23 @@ public:
     // record empty but for the file name.
     // `extModeInfo` adds the sample rate to the mode ("Joint Stereo/44100").
     bool ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    // The same for a file already open (or held in memory), read under `fileName`, whose
+    // extension picks the reader.
+    void ReadTrack(const FileReader& file, const QString& fileName, bool extModeInfo, TScanTrackInfo& info);
 
 private:
-    // One reading function per extension; the table in the .cpp maps extensions to them.
-    void readMp3(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readOgg(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readApe(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readMpc(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readFlac(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readWv(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readWma(const QString& path, bool extModeInfo, TScanTrackInfo& info);
-    void readWav(const QString& path, bool extModeInfo, TScanTrackInfo& info);
+    // One reading function per extension; the table in the .cpp maps extensions to them. Every
+    // reader of the track reads through the one open file.
+    void readMp3(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readOgg(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readApe(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readMpc(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readFlac(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readWv(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readWma(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
+    void readWav(const FileReader& file, bool extModeInfo, TScanTrackInfo& info);
 
-    using ReadFunction = void (TrackReader::*)(const QString&, bool, TScanTrackInfo&);
+    using ReadFunction = void (TrackReader::*)(const FileReader&, bool, TScanTrackInfo&);
     struct Branch {
         QStringView extension; // lower case, dot included
         ReadFunction read;

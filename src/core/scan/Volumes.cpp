@@ -3,8 +3,11 @@
 #include "io/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
 
 namespace kelvaro {
 
@@ -40,6 +43,22 @@ VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
     info.label = storage.name();
     info.serial = SerialFromUuid(uuidOfDevice(storage.device()));
     return info;
+}
+
+VolumeInfo DeviceVolumeCache::volumeOf(const QString& path) const
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return m_volumes.volumeOf(path);
+    const quint64 device = quint64(info.st_dev);
+    {
+        const std::lock_guard lock(m_lock);
+        if (const auto found = m_byDevice.find(device); found != m_byDevice.end())
+            return found->second;
+    }
+    VolumeInfo volume = m_volumes.volumeOf(path);
+    const std::lock_guard lock(m_lock);
+    return m_byDevice.try_emplace(device, std::move(volume)).first->second;
 }
 
 quint32 SerialFromUuid(const QString& uuid)

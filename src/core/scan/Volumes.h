@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <map>
+#include <mutex>
+
 namespace kelvaro {
 
 // What the program needs to know about the volume that holds a path. On Linux this is the
@@ -25,6 +28,21 @@ public:
 class SystemVolumeQuery final : public VolumeQuery {
 public:
     VolumeInfo volumeOf(const QString& path) const override;
+};
+
+// The answers of another query, looked up once per device for the paths of one scan: paths on one
+// device lie on one volume, so the mount table and the UUID links are read once per device rather
+// than once per album. Mounts are taken to stay as they are while the scan runs; a bind mount of
+// the same device elsewhere answers with the mount root met first. Shared by the scan's threads.
+class DeviceVolumeCache final : public VolumeQuery {
+public:
+    explicit DeviceVolumeCache(const VolumeQuery& volumes) : m_volumes(volumes) {}
+    VolumeInfo volumeOf(const QString& path) const override;
+
+private:
+    const VolumeQuery& m_volumes;
+    mutable std::mutex m_lock;
+    mutable std::map<quint64, VolumeInfo> m_byDevice;
 };
 
 // The serial of a volume from its UUID text: the last eight hexadecimal digits, which is the

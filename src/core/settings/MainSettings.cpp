@@ -2,6 +2,8 @@
 
 #include "io/IniFile.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -64,6 +66,7 @@ MainSettings MainSettings::Load(const IniFile& ini)
     o.rgTrkExtReg = ini.readInt(scaner, QStringLiteral("CaseOfExtensions"), o.rgTrkExtReg);
     o.cbFormatDate = ini.readInt(scaner, QStringLiteral("FormatDate"), o.cbFormatDate);
     o.edBitrValue = ini.readString(scaner, QStringLiteral("HighlightBitrValue"), o.edBitrValue);
+    s.scanJobs = std::max(0, ini.readInt(scaner, QStringLiteral("ScanThreads"), s.scanJobs));
 
     const QString pathMask = QStringLiteral("%B - %Y - %A");
     s.generatorMasks = readMaskList(ini, "ScanerAlbPathMasks", pathMask);

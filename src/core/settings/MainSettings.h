@@ -18,6 +18,8 @@ struct MainSettings {
     QStringList columnOrder = DefaultColumnOrder();
     ColumnVisibility columns;
     ScanOptions scan;
+    // Threads that analyse albums during a scan; 0: one per online processor.
+    int scanJobs = 0;
     // The items of the four mask lists and the selected item of each (-1: none).
     QStringList generatorMasks, folderMasks, trackMasks, imageMasks;
     int generatorMaskItem = 0, folderMaskItem = 0, trackMaskItem = 0, imageMaskItem = 0;

@@ -38,6 +38,53 @@ TEST_F(FileReaderTest, ReadsReturnWhatTheFileHolds)
         EXPECT_TRUE(file.read(offset, n).isEmpty()) << offset << "," << n;
 }
 
+TEST_F(FileReaderTest, BytesInMemoryReadLikeTheFile)
+{
+    const FileReader file = FileReader::fromBytes(QByteArray::fromHex("00010203040506070809"));
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(file.size(), 10);
+    EXPECT_EQ(file.read(8, 5), QByteArray::fromHex("0809"));
+    EXPECT_EQ(file.read(0, qint64(1) << 40), QByteArray::fromHex("00010203040506070809"));
+    for (const auto& [offset, n] : {std::pair<qint64, qint64>{10, 1}, {-1, 2}, {0, 0}})
+        EXPECT_TRUE(file.read(offset, n).isEmpty()) << offset << "," << n;
+    EXPECT_EQ(file.u32be(6), 0x06070809u);
+    EXPECT_EQ(file.u32be(7), std::nullopt);
+
+    const FileReader empty = FileReader::fromBytes({});
+    EXPECT_TRUE(empty.isOpen());
+    EXPECT_TRUE(empty.read(0, 1).isEmpty());
+    EXPECT_EQ(empty.u8(0), std::nullopt);
+}
+
+// The start and the end of a file are kept in memory once read; reads that touch them, cross
+// their edges or lie between them must all give the file's bytes.
+TEST_F(FileReaderTest, ReadsAcrossTheCachedRangesGiveTheFileBytes)
+{
+    for (const qint64 size : {FileReader::HeadSize - 3, FileReader::HeadSize + 100,
+                              FileReader::HeadSize + FileReader::TailSize + 5000}) {
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7 + i / 251) & 0xFF);
+        const QString big = dir.filePath(QStringLiteral("big%1.bin").arg(size));
+        test::writeFile(big, bytes);
+        const FileReader file(big);
+        ASSERT_EQ(file.size(), size);
+        const qint64 head = FileReader::HeadSize;
+        const qint64 tail = size - FileReader::TailSize;
+        const std::pair<qint64, qint64> reads[] = {{0, 10},          {head - 2, 4},    {head - 10, 10}, {tail - 3, 6},
+                                                   {size - 128, 128}, {size - 5, 10},  {tail, 8},       {head + 1, 3},
+                                                   {5, size},         {size / 2, 4096}};
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& [offset, n] : reads) {
+                if (offset < 0)
+                    continue;
+                EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << size << ": " << offset << "," << n;
+                EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << size << ": " << offset;
+            }
+        }
+    }
+}
+
 TEST_F(FileReaderTest, NumbersNeedAllTheirBytes)
 {
     const FileReader file(path);
@@ -99,6 +146,11 @@ TEST_F(FileReaderTest, MovingHandsTheFileOver)
     third = std::move(second);
     EXPECT_FALSE(second.isOpen());
     EXPECT_EQ(third.read(9, 1), QByteArray::fromHex("09"));
+
+    FileReader memory = FileReader::fromBytes("abc");
+    third = std::move(memory);
+    EXPECT_FALSE(memory.isOpen());
+    EXPECT_EQ(third.read(1, 5), "bc");
 }
 
 } // namespace

@@ -103,10 +103,13 @@ TEST(NameChecks, FileNameFitsMaskAndExtension)
 
 TEST(NameChecks, BrokenMaskFailsTheCheckAndIsReported)
 {
-    const MaskCheck folder = CheckFolderName(u"/mnt/music/Band - 1999 - Record"_s, u"%B - **"_s);
-    EXPECT_FALSE(folder.ok);
-    ASSERT_TRUE(folder.error.has_value());
-    EXPECT_EQ(folder.error->mask, u"%B - **"_s);
+    // Masks are compiled once and kept; a broken one is reported on every album all the same.
+    for (int album = 0; album < 2; ++album) {
+        const MaskCheck folder = CheckFolderName(u"/mnt/music/Band - 1999 - Record"_s, u"%B - **"_s);
+        EXPECT_FALSE(folder.ok);
+        ASSERT_TRUE(folder.error.has_value());
+        EXPECT_EQ(folder.error->mask, u"%B - **"_s);
+    }
 
     const MaskCheck file = CheckFileName(u"01 - Intro.mp3"_s, u"*%N - %T"_s, ExtensionCase::Lower, true);
     EXPECT_FALSE(file.ok);

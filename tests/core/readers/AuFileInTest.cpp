@@ -1,5 +1,8 @@
 #include "readers/AuFileIn.h"
 
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -26,7 +29,7 @@ public:
     bool holding = false;
 
 protected:
-    bool openFile() override
+    bool readFile(const FileReader&) override
     {
         ++opens;
         holding = true;
@@ -56,11 +59,20 @@ protected:
     }
 };
 
+// An input opens its file by name, so the names the tests give must exist.
+QString existing(const char* name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    test::writeFile(path, "bytes");
+    return path;
+}
+
 TEST(AuFileIn, OpensOnTheFirstQueryAndOnlyOnce)
 {
     FakeFileIn in;
     EXPECT_FALSE(in.IsValid()); // no file name yet
-    in.SetFileName(QStringLiteral("a.ogg"));
+    in.SetFileName(existing("a.ogg"));
     EXPECT_EQ(in.opens, 0);
 
     EXPECT_EQ(in.Channels(), 2);
@@ -68,7 +80,7 @@ TEST(AuFileIn, OpensOnTheFirstQueryAndOnlyOnce)
     EXPECT_EQ(in.SampleRate(), 44100);
     EXPECT_EQ(in.BitsPerSample(), 16);
     EXPECT_EQ(in.Bitrate(), 128000);
-    EXPECT_EQ(in.TagSet().Album(), QStringLiteral("a.ogg"));
+    EXPECT_EQ(in.TagSet().Album(), existing("a.ogg"));
     EXPECT_EQ(in.opens, 1);
     EXPECT_TRUE(in.holding);
 }
@@ -80,7 +92,7 @@ TEST(AuFileIn, AFailedOpenIsInvalidClosedAndLeavesNoValues)
         SCOPED_TRACE(int(outcome));
         FakeFileIn in;
         in.outcome = outcome;
-        in.SetFileName(QStringLiteral("broken.ogg"));
+        in.SetFileName(existing("broken.ogg"));
 
         EXPECT_FALSE(in.IsValid());
         EXPECT_FALSE(in.holding);
@@ -97,11 +109,11 @@ TEST(AuFileIn, AFailedOpenIsInvalidClosedAndLeavesNoValues)
 TEST(AuFileIn, ANewFileNameClosesAndForgetsThePreviousFile)
 {
     FakeFileIn in;
-    in.SetFileName(QStringLiteral("a.ogg"));
+    in.SetFileName(existing("a.ogg"));
     ASSERT_TRUE(in.IsValid());
 
     in.outcome = FakeFileIn::Outcome::Refused;
-    in.SetFileName(QStringLiteral("b.ogg"));
+    in.SetFileName(existing("b.ogg"));
     EXPECT_FALSE(in.holding);
     EXPECT_EQ(in.closes, 1);
     EXPECT_FALSE(in.IsValid());
@@ -110,9 +122,33 @@ TEST(AuFileIn, ANewFileNameClosesAndForgetsThePreviousFile)
 
     // The same name again is a fresh start too.
     in.outcome = FakeFileIn::Outcome::Usable;
-    in.SetFileName(QStringLiteral("b.ogg"));
+    in.SetFileName(existing("b.ogg"));
     EXPECT_TRUE(in.IsValid());
     EXPECT_EQ(in.opens, 3);
+}
+
+TEST(AuFileIn, LoadReadsTheGivenFileAtOnce)
+{
+    FakeFileIn in;
+    in.SetFileName(existing("a.ogg"));
+    EXPECT_TRUE(in.Load(FileReader::fromBytes("in memory")));
+    EXPECT_EQ(in.opens, 1);
+    EXPECT_EQ(in.Channels(), 2);
+    EXPECT_EQ(in.opens, 1) << "the getters do not open the file by name afterwards";
+
+    // A file that could not be opened is never handed to the library.
+    EXPECT_FALSE(in.Load(FileReader(existing("a.ogg") + QStringLiteral(".missing"))));
+    EXPECT_EQ(in.opens, 1);
+    EXPECT_EQ(in.Channels(), 0);
+}
+
+// A missing file is not usable, and the library never sees it.
+TEST(AuFileIn, MissingFileIsInvalid)
+{
+    FakeFileIn in;
+    in.SetFileName(QStringLiteral("/nonexistent/a.ogg"));
+    EXPECT_FALSE(in.IsValid());
+    EXPECT_EQ(in.opens, 0);
 }
 
 TEST(AuFileIn, DurationIsPcmBytesOverBytesPerSecondRoundedToEven)
@@ -142,7 +178,7 @@ TEST(AuFileIn, DurationIsPcmBytesOverBytesPerSecondRoundedToEven)
         in.sampleRate = c.sampleRate;
         in.channels = c.channels;
         in.bits = c.bits;
-        in.SetFileName(QStringLiteral("a.ogg"));
+        in.SetFileName(existing("a.ogg"));
         EXPECT_EQ(in.Duration(), c.seconds);
     }
 }

@@ -91,3 +91,36 @@ TEST(AlbumDiscovery, SymbolicLinkLoopsEndTheWalk)
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Music"), dir.path() + QStringLiteral("/Music/Other/loop")));
     EXPECT_EQ(discover(dir.path()), QStringList{QStringLiteral("Music/Album")});
 }
+
+// The search hands each album folder's listing on, so the analysis does not list it again; the
+// snapshot built on it reads like one taken afresh.
+TEST(AlbumDiscovery, KeepsTheListingOfEachAlbumFolder)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"A/01.mp3", "A/cover.JPG", "A/Scans/back.png", "B/C/01.flac", "B/notes.txt"});
+    test::writeFile(dir.filePath(QStringLiteral("A/02.mp3")), "12345");
+    SortedTextList albums;
+    AlbumListings listings;
+    StopFlag stop{false};
+    FindAlbumFolders(dir.path(), AudioMasks(), albums, stop, &listings);
+    ASSERT_EQ(listings.size(), 2u);
+    ASSERT_TRUE(listings.count(dir.filePath(QStringLiteral("B/C"))));
+
+    const QString album = dir.filePath(QStringLiteral("A"));
+    const FolderSnapshot kept = FolderSnapshot::Take(album, std::move(listings.at(album)));
+    const FolderSnapshot fresh = FolderSnapshot::Take(album);
+    auto describe = [](const FolderSnapshot& folder) {
+        QStringList lines;
+        for (const FolderSnapshot::Entry& entry : folder.entries()) {
+            lines.append(folder.pathOf(entry) + u' ' + QString::number(entry.size) + (entry.isDir ? "/" : ""));
+            if (entry.folder)
+                for (const FolderSnapshot::Entry& below : entry.folder->entries())
+                    lines.append(entry.folder->pathOf(below));
+        }
+        return lines;
+    };
+    EXPECT_EQ(describe(kept), describe(fresh));
+    EXPECT_EQ(describe(kept),
+              (QStringList{album + "/01.mp3 0", album + "/02.mp3 5", album + "/cover.JPG 0", album + "/Scans 0/",
+                           album + "/Scans/back.png"}));
+}

@@ -251,9 +251,9 @@ TEST(CueSheet, ListFilesGivesMatchingEntriesSortedWithoutRegardToCase)
     test::makeTree(dir.path(), {"b.CUE", "A.cue", ".hidden.cue", "disc.cue/", "notes.cue.txt", "Sub/c.cue"});
     const QString root = dir.path() + u'/';
     const QStringList expected {root + ".hidden.cue", root + "A.cue", root + "b.CUE", root + "disc.cue"};
-    EXPECT_EQ(ListFiles(dir.path(), QStringLiteral("*.cue")), expected);
-    EXPECT_EQ(ListFiles(dir.path() + u'/', QStringLiteral("*.cue")), expected);
-    EXPECT_EQ(ListFiles(dir.path(), QString()).size(), 6);
-    EXPECT_TRUE(ListFiles(QString(), QStringLiteral("*.cue")).isEmpty());
-    EXPECT_TRUE(ListFiles(root + "missing", QStringLiteral("*.cue")).isEmpty());
+    EXPECT_EQ(ListFiles(FolderSnapshot::Take(dir.path()), QStringLiteral("*.cue")), expected);
+    EXPECT_EQ(ListFiles(FolderSnapshot::Take(dir.path() + u'/'), QStringLiteral("*.cue")), expected);
+    EXPECT_EQ(ListFiles(FolderSnapshot::Take(dir.path()), QString()).size(), 6);
+    EXPECT_TRUE(ListFiles(FolderSnapshot::Take(QString()), QStringLiteral("*.cue")).isEmpty());
+    EXPECT_TRUE(ListFiles(FolderSnapshot::Take(root + "missing"), QStringLiteral("*.cue")).isEmpty());
 }

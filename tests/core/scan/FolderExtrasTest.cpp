@@ -44,9 +44,9 @@ TEST(FolderExtras, FindsCoversLogAndVideoAnywhereBelowTheAlbum)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         test::makeTree(dir.path(), c.tree);
-        EXPECT_EQ(HasCovers(dir.path()), c.covers) << c.name;
-        EXPECT_EQ(HasLog(dir.path()), c.log) << c.name;
-        EXPECT_EQ(HasVideo(dir.path()), c.video) << c.name;
+        EXPECT_EQ(HasCovers(FolderSnapshot::Take(dir.path())), c.covers) << c.name;
+        EXPECT_EQ(HasLog(FolderSnapshot::Take(dir.path())), c.log) << c.name;
+        EXPECT_EQ(HasVideo(FolderSnapshot::Take(dir.path())), c.video) << c.name;
     }
 }
 
@@ -58,10 +58,10 @@ TEST(FolderExtras, EmptyOrMissingFolderHasNothing)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const QString& folder : {QString(), dir.path() + QStringLiteral("/missing"), dir.path() + QStringLiteral("/rip.log")}) {
-        EXPECT_FALSE(HasCovers(folder)) << folder.toStdString();
-        EXPECT_FALSE(HasLog(folder)) << folder.toStdString();
-        EXPECT_FALSE(HasVideo(folder)) << folder.toStdString();
-        EXPECT_EQ(AlbumFolderSize(folder), 0u) << folder.toStdString();
+        EXPECT_FALSE(HasCovers(FolderSnapshot::Take(folder))) << folder.toStdString();
+        EXPECT_FALSE(HasLog(FolderSnapshot::Take(folder))) << folder.toStdString();
+        EXPECT_FALSE(HasVideo(FolderSnapshot::Take(folder))) << folder.toStdString();
+        EXPECT_EQ(AlbumFolderSize(FolderSnapshot::Take(folder)), 0u) << folder.toStdString();
     }
     QDir::setCurrent(before);
 }
@@ -81,7 +81,7 @@ TEST(FolderExtras, FolderSizeCountsEveryFileInFull)
     ASSERT_TRUE(video.resize(fiveGiB));
     video.close();
 
-    EXPECT_EQ(AlbumFolderSize(dir.path()), quint64(fiveGiB + 1000 + 200 + 30 + 4));
+    EXPECT_EQ(AlbumFolderSize(FolderSnapshot::Take(dir.path())), quint64(fiveGiB + 1000 + 200 + 30 + 4));
 }
 
 TEST(FolderExtras, LinkLoopsAreWalkedOnce)
@@ -92,8 +92,8 @@ TEST(FolderExtras, LinkLoopsAreWalkedOnce)
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Album"), dir.path() + QStringLiteral("/Album/Sub/back")));
 
     const QString album = dir.path() + QStringLiteral("/Album");
-    EXPECT_EQ(AlbumFolderSize(album), 10u);
-    EXPECT_FALSE(HasCovers(album));
+    EXPECT_EQ(AlbumFolderSize(FolderSnapshot::Take(album)), 10u);
+    EXPECT_FALSE(HasCovers(FolderSnapshot::Take(album)));
 }
 
 TEST(FolderExtras, DiscIdentifierIsTheTypedTextOrTheVolumeLabel)

@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST(TrackReader, ExtensionsCompareInLowerCase)
 
 QStringList collect(const QString& root, const StopFlag& stop, SortedTextList list = {})
 {
-    CollectAudioFiles(root, AudioMasks(), list, stop);
+    CollectAudioFiles(FolderSnapshot::Take(root), AudioMasks(), list, stop);
     QStringList relative;
     for (const QString& file : list.items())
         relative.append(QDir(root).relativeFilePath(file));
@@ -232,10 +233,32 @@ TEST(CollectAudioFiles, StopsAtOnceAndSurvivesLinkLoops)
     const StopFlag stop {true};
     SortedTextList list;
     list.add(QStringLiteral("/elsewhere/01.mp3"));
-    CollectAudioFiles(dir.path(), AudioMasks(), list, stop);
+    CollectAudioFiles(FolderSnapshot::Take(dir.path()), AudioMasks(), list, stop);
     EXPECT_EQ(list.items(), QStringList {"/elsewhere/01.mp3"});
 
     EXPECT_TRUE(collect(dir.filePath(QStringLiteral("missing")), go).isEmpty());
+}
+
+// Every reader of a track reads through the one FileReader it is given, so a file held in
+// memory reads exactly like the same file on disk, through libFLAC and libvorbisfile as well.
+TEST(TrackReader, FileInMemoryReadsLikeTheFileOnDisk)
+{
+    TrackReader reader;
+    int files = 0;
+    QDirIterator it(test::CorpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!AudioMasks().matches(it.fileName()))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        TScanTrackInfo fromDisk;
+        ASSERT_TRUE(reader.ReadTrack(path, true, fromDisk));
+        TScanTrackInfo fromMemory;
+        reader.ReadTrack(FileReader::fromBytes(test::readFile(path)), it.fileName(), true, fromMemory);
+        EXPECT_EQ(fromMemory, fromDisk);
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace

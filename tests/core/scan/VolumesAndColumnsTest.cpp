@@ -1,6 +1,8 @@
 #include "scan/ColumnKeys.h"
 #include "scan/Volumes.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
@@ -48,6 +50,32 @@ TEST(Volumes, TheRealVolumeOfAFolderIsFound)
     const VolumeInfo v = SystemVolumeQuery().volumeOf(QStringLiteral("/tmp"));
     EXPECT_FALSE(v.mountRoot.isEmpty());
     EXPECT_TRUE(QStringLiteral("/tmp").startsWith(v.mountRoot));
+}
+
+// A scan asks for the volume of every album; the cache asks the system once per device and
+// answers what the system would.
+TEST(Volumes, CacheAsksOncePerDevice)
+{
+    class CountingVolumes : public VolumeQuery {
+    public:
+        VolumeInfo volumeOf(const QString& path) const override
+        {
+            ++asked;
+            return {path, QStringLiteral("ext4"), QStringLiteral("label of ") + path, 7};
+        }
+        mutable int asked = 0;
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a/b")));
+    CountingVolumes system;
+    const DeviceVolumeCache cache(system);
+    EXPECT_EQ(cache.volumeOf(dir.path()).label, QStringLiteral("label of ") + dir.path());
+    EXPECT_EQ(cache.volumeOf(dir.filePath(QStringLiteral("a/b"))).label, QStringLiteral("label of ") + dir.path());
+    EXPECT_EQ(system.asked, 1);
+    // A path that cannot be looked at is passed on as it is.
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    EXPECT_EQ(cache.volumeOf(missing).label, QStringLiteral("label of ") + missing);
+    EXPECT_EQ(system.asked, 2);
 }
 
 TEST(ColumnKeys, KeysRoundTripAndKeepTheirDefaultOrder)

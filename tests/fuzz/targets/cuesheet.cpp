@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kelvaro::TCUEInfo info;
-    kelvaro::ReadCueSheet(kelvaro::fuzz::InputFile(data, size, QStringLiteral(".cue")), info);
+    kelvaro::ReadCueSheet(kelvaro::fuzz::InputReader(data, size), info);
     return 0;
 }

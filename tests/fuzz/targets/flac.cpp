@@ -5,13 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = kelvaro::fuzz::InputFile(data, size, QStringLiteral(".flac"));
-    kelvaro::TFLACfile file;
-    if (file.Load(path) && file.IsValid())
-        (void)file.Duration(), (void)file.Bitrate(), (void)file.ChannelModeText();
+    const kelvaro::FileReader file = kelvaro::fuzz::InputReader(data, size);
+    kelvaro::TFLACfile flac;
+    if (flac.Load(file) && flac.IsValid())
+        (void)flac.Duration(), (void)flac.Bitrate(), (void)flac.ChannelModeText();
     kelvaro::TFLACIn input;
-    input.SetFileName(path);
-    if (input.IsValid())
+    if (input.Load(file))
         (void)input.Duration(), (void)input.TagSet().Title();
     return 0;
 }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kelvaro::TID3v1 tag;
-    if (tag.Load(kelvaro::fuzz::InputFile(data, size, QStringLiteral(".mp3"))) && tag.Exists()) {
+    if (tag.Load(kelvaro::fuzz::InputReader(data, size)) && tag.Exists()) {
         (void)tag.TitleText(), (void)tag.ArtistText(), (void)tag.AlbumText(), (void)tag.CommentText();
         (void)tag.YearText(), (void)tag.GenreText(), (void)tag.LyricsBlockSize(), (void)tag.TotalSize();
     }

@@ -6,12 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = kelvaro::fuzz::InputFile(data, size, QStringLiteral(".mp3"));
+    const kelvaro::FileReader file = kelvaro::fuzz::InputReader(data, size);
     kelvaro::TID3v2 tag;
-    tag.Load(path);
+    tag.Load(file);
     kelvaro::TMP3In input;
-    input.SetFileName(path);
-    if (input.IsValid())
+    if (input.Load(file))
         (void)input.TagSet().Title();
     return 0;
 }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kelvaro::TMPEGaudio stream;
-    if (stream.Load(kelvaro::fuzz::InputFile(data, size, QStringLiteral(".mp3"))) && stream.IsValid()) {
+    if (stream.Load(kelvaro::fuzz::InputReader(data, size)) && stream.IsValid()) {
         (void)stream.Duration(), (void)stream.EncoderText(), (void)stream.ChannelModeText();
         (void)stream.Bitrate(), (void)stream.IsVbr();
     }
