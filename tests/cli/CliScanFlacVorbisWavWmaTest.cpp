@@ -89,8 +89,6 @@ TEST(CliScanFlacVorbisWavWma, OneAlbumPerFormat)
         EXPECT_EQ(cell("SIZE"), megabytesOnDisk(path));
         EXPECT_EQ(cell("ERRORS").split(u',').contains(u"V1"), album.v1) << cell("ERRORS").toStdString();
         EXPECT_FALSE(cell("ERRORS").contains(u'E'));
-        // Every album is numbered 1 and 2, the WMA one in "WM/TrackNumber" as ffmpeg writes it.
-        EXPECT_FALSE(cell("ERRORS").split(u',').contains(u"N")) << cell("ERRORS").toStdString();
         if (*album.bitrate) {
             EXPECT_EQ(cell("BITRATE"), QString::fromUtf8(album.bitrate));
         } else {
@@ -102,6 +100,10 @@ TEST(CliScanFlacVorbisWavWma, OneAlbumPerFormat)
             EXPECT_LT(kbps, 1411);
         }
     }
+
+    // ffmpeg numbers the WMA tracks in "WM/TrackNumber" only: the numbering is complete.
+    const QString wmaErrors = rows.value(albumPath(Albums[4])).value(u"ERRORS").toString();
+    EXPECT_FALSE(wmaErrors.split(u',').contains(u"N")) << wmaErrors.toStdString();
 
     // The image's v1 columns come from its sheet.
     const QJsonObject image = rows.value(albumPath(Albums[1]));

@@ -1,5 +1,6 @@
 // Mask compilation: the first byte picks the use and the lead-zero mode, the rest is the mask;
-// whatever compiles is matched against a path and a name, and a broken mask gives its error.
+// whatever compiles is matched against a path and a name as the checks match them, and a broken
+// mask gives its error.
 #include "FuzzInput.h"
 #include "names/MaskLanguage.h"
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (compiled.error)
         return 0;
     const QString subjects[] = {kelvaro::BackslashPath(QStringLiteral("/mnt/music/Band - 1999 - Record (CD 1) [FLAC]")),
-        QStringLiteral("01 - Intro.mp3"), mask};
+        QStringLiteral("01 - Intro.mp3")};
     for (const QString& subject : subjects) {
         for (bool found = compiled.regex.exec(subject); found; found = compiled.regex.findNext())
             (void)compiled.regex.groupText(compiled.regex.groupCount());
