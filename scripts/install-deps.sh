@@ -8,6 +8,8 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-tools-dev
   libflac-dev libvorbis-dev libcdio-dev libpcre2-dev libgsf-1-dev libxlsxwriter-dev
   libgtest-dev
+  # make fuzz: libFuzzer comes with clang
+  clang libfuzzer-14-dev
 )
 
 # Real encoders make the test corpus and the demo collection; the office suite and xlrd read

@@ -101,6 +101,10 @@ TEST(CliScanFlacVorbisWavWma, OneAlbumPerFormat)
         }
     }
 
+    // ffmpeg numbers the WMA tracks in "WM/TrackNumber" only: the numbering is complete.
+    const QString wmaErrors = rows.value(albumPath(Albums[4])).value(u"ERRORS").toString();
+    EXPECT_FALSE(wmaErrors.split(u',').contains(u"N")) << wmaErrors.toStdString();
+
     // The image's v1 columns come from its sheet.
     const QJsonObject image = rows.value(albumPath(Albums[1]));
     EXPECT_EQ(image.value(u"ARTIST_1/CUE").toString(), QStringLiteral("Band"));

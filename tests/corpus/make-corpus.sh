@@ -444,8 +444,10 @@ build_mpeg_cases() {
     lame_mp3 "$dir/cbr320.mp3" "$wav" -b 320 --cbr
     lame_mp3 "$dir/stereo.mp3" "$wav" -b 128 --cbr -m s
     lame_mp3 "$dir/mono.mp3" "$wav" -b 96 --cbr -m m
-    # VBR: a Xing header with frame count and the LAME signature after it.
+    # VBR: a Xing header with frame count and the LAME signature after it;
+    # the same without any VBR header (-t), so nothing states its length.
     lame_mp3 "$dir/vbr-v2.mp3" "$wav" -V 2
+    lame_mp3 "$dir/vbr-v2-noxing.mp3" "$wav" -V 2 -t
     # The lower sample rates of MPEG 2 and MPEG 2.5.
     lame_mp3 "$dir/mpeg2-22050.mp3" "$wav" -b 64 --cbr --resample 22.05
     lame_mp3 "$dir/mpeg25-8000.mp3" "$wav" -b 16 --cbr --resample 8
@@ -605,12 +607,28 @@ build_flac_vorbis_wav_wma_cases() {
     make_tone "$dir/list.wav" 1 44100 2 pcm_s16le -metadata title=Tone -metadata artist=Band
     make_tone "$dir/float.wav" 1 44100 2 pcm_f32le
     make_tone "$dir/extensible24.wav" 1 44100 2 pcm_s24le
+    # A-law at 8 kHz: not PCM, so ffmpeg puts a "fact" chunk before "data".
+    make_tone "$dir/alaw.wav" 2 8000 1 pcm_alaw
 
     # WMA by ffmpeg: wmav2 at 128 kbit/s with every tag ffmpeg writes.
     dir=$root/wma
     mkdir -p "$dir"
     encode_wma "$dir/tagged.wma" "$wav" 128k "title=Заголовок" "artist=Band" "album=Album" "track=3" \
         "year=2004" "genre=Rock"
+    # Retagged by mutagen (Debian's python3-mutagen, hence the system python) with
+    # "WM/TrackNumber" only, as text and as a 32-bit integer.
+    encode_wma "$dir/tracknumber-text.wma" "$wav" 128k
+    cp "$dir/tracknumber-text.wma" "$dir/tracknumber-dword.wma"
+    run /usr/bin/python3 - "$dir" <<'PY'
+import sys
+from mutagen.asf import ASF, ASFDWordAttribute, ASFUnicodeAttribute
+for name, number in (("tracknumber-text.wma", ASFUnicodeAttribute("4")),
+                     ("tracknumber-dword.wma", ASFDWordAttribute(11))):
+    tags = ASF(sys.argv[1] + "/" + name)
+    tags["Title"] = [ASFUnicodeAttribute("Tagged")]
+    tags["WM/TrackNumber"] = [number]
+    tags.save()
+PY
 
     # One album per format, and a FLAC image with a sheet of twelve titles.
     dir=$root/formats

@@ -2,6 +2,8 @@
 
 #include "io/AnsiCodec.h"
 #include "io/FileReader.h"
+#include "readers/CutShort.h"
+#include "readers/FLACFrames.h"
 
 #include <algorithm>
 #include <climits>
@@ -67,6 +69,7 @@ void TFLACfile::Reset()
     FBitsPerSample = 0;
     FSamples = 0;
     FFileSize = 0;
+    FMissingShare = 0;
     FAudioOffset = 0;
     FBitrate = 0;
     FPaddingIndex = 0;
@@ -115,6 +118,9 @@ bool TFLACfile::Load(const FileReader& file)
         const double kbps = double(FFileSize - FAudioOffset) / 1000 * 8 / Duration();
         // A made-up STREAMINFO (one sample at the highest rate) must not overflow the field.
         FBitrate = int(std::min(std::nearbyint(kbps), double(INT_MAX)));
+        const int nominalBlockSize = *FileReader::u16be(FHeader, 8);
+        if (const auto end = LastFrameEndSample(ReadTail(file, FAudioOffset), nominalBlockSize, FSamples))
+            FMissingShare = kelvaro::MissingShare(*end, FSamples);
     }
     return IsValid();
 }

@@ -61,6 +61,9 @@ public:
     qint64 AudioOffset() const { return FAudioOffset; }
     // kbit/s of the bytes after the metadata over the playing time.
     int Bitrate() const { return FBitrate; }
+    // The share (0 to 1) of STREAMINFO's samples that lie beyond the last frame at the end of
+    // the file: a copy cut short. 0 when whole or when the end shows no frame header.
+    double MissingShare() const { return FMissingShare; }
     double Duration() const;
     QString ChannelModeText() const;
 
@@ -111,6 +114,7 @@ private:
     qint64 FFileSize = 0;
     qint64 FAudioOffset = 0;
     int FBitrate = 0;
+    double FMissingShare = 0;
     int FPaddingIndex = 0;
     qint64 FPaddingLength = 0;
     bool FPaddingLast = false;

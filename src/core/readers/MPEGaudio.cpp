@@ -1,6 +1,7 @@
 #include "readers/MPEGaudio.h"
 
 #include "io/FileReader.h"
+#include "readers/CutShort.h"
 
 #include <QByteArrayView>
 
@@ -21,6 +22,8 @@ constexpr int BlockSize = 3458;
 constexpr int LastTriedPosition = 1729;
 // The vendor search looks at 4 bytes and keeps 4 more, so it starts 8 bytes before the end.
 constexpr int LastVendorPosition = BlockSize - 8;
+// Xing flags (the low byte of a 32-bit field): the stream length in bytes is present.
+constexpr quint8 XingBytesFlag = 0x02;
 
 // kbit/s by layer (Layer III, II, I, as LayerId 1 to 3 count them) and bitrate index; index 0
 // (free format) and 15 (forbidden) give 0. MPEG 2 and 2.5 share the lower-sampling-frequency
@@ -159,6 +162,7 @@ VbrHeaderInfo findVbrHeader(QByteArrayView block, const MpegFrameHeader& frame)
         vbr.Id = QByteArrayLiteral("Xing");
         vbr.Frames = be32(block, at + 8);
         vbr.Bytes = be32(block, at + 12);
+        vbr.BytesStated = U8OrZero(block, at + 7) & XingBytesFlag;
         vbr.Scale = U8OrZero(block, at + 119);
         const qsizetype vendorAt = at + 120;
         if (vendorAt < block.size())
@@ -168,6 +172,7 @@ VbrHeaderInfo findVbrHeader(QByteArrayView block, const MpegFrameHeader& frame)
         vbr.Id = QByteArrayLiteral("VBRI");
         vbr.Scale = U8OrZero(block, at + 9);
         vbr.Bytes = be32(block, at + 10);
+        vbr.BytesStated = true;
         vbr.Frames = be32(block, at + 14);
     }
     return vbr;
@@ -251,6 +256,7 @@ void TMPEGaudio::Reset()
     FFirstFrame = {};
     FAudioStart = 0;
     FAudioEnd = 0;
+    FMissingShare = 0;
     FID3v1.Reset();
     FID3v2.Reset();
     FAPETag.Reset();
@@ -297,6 +303,9 @@ bool TMPEGaudio::Load(const FileReader& file)
             FFirstFrame.Position += start;
             FAudioStart = FFirstFrame.Position;
             FAudioEnd = FFileSize - FID3v1.TotalSize();
+            // The stated length counts from the frame that holds the header.
+            if (FVbrHeader.BytesStated)
+                FMissingShare = kelvaro::MissingShare(FAudioEnd - FAudioStart, FVbrHeader.Bytes);
 
             // CBR streams carry no VBR header to sign, but LAME leaves its signature in the
             // ancillary data of the last frames too. The block taken ends where the ID3v1 tag

@@ -46,6 +46,8 @@ struct VbrHeaderInfo {
     QByteArray Id;          // "Xing" or "VBRI"
     qint32 Frames = 0;
     qint32 Bytes = 0;
+    // The header's flags say Bytes holds the stream's length (always so in VBRI).
+    bool BytesStated = false;
     quint8 Scale = 0;       // quality byte
     QByteArray VendorText;  // 8 raw bytes after a Xing header's quality field ("LAME3.90"); empty for VBRI
 };
@@ -86,6 +88,9 @@ public:
     // and the table bitrate.
     double Duration() const;
     bool IsVbr() const { return FVbrHeader.Found; }
+    // The share (0 to 1) of the stream length a Xing or VBRI header states that the file
+    // lacks: a copy cut short. 0 when whole or without a stated length.
+    double MissingShare() const { return FMissingShare; }
     MpegEncoder EncoderId() const;
     // The encoder's name, for LAME followed by the version when the signature holds one
     // ("LAME 3.90").
@@ -113,6 +118,7 @@ private:
     MpegFrameHeader FFirstFrame;
     qint64 FAudioStart = 0;
     qint64 FAudioEnd = 0;
+    double FMissingShare = 0;
 
     TID3v1 FID3v1;
     TID3v2 FID3v2;

@@ -168,7 +168,9 @@ bool TMPEGplus::readFixedHeader(const QByteArray& header)
     const bool version7 = version == 7 || version == 71;
 
     FStreamVersion = version;
-    FSampleRate = SampleRates[b10 & 3];
+    // Stream versions 4 to 6 have no rate field (they are always 44100 Hz); in their headers
+    // these bits belong to other fields.
+    FSampleRate = version7 ? SampleRates[b10 & 3] : SampleRates[0];
     const bool jointStereo = version7 ? (U8OrZero(header, 11) & 0x40) != 0 : (U8OrZero(header, 2) & 0x7F) != 0;
     FChannelModeId = jointStereo ? ModeJointStereo : ModeStereo;
     FFrameCount = version == 4 ? w1 >> 16 : w1;

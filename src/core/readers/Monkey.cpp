@@ -1,6 +1,7 @@
 #include "readers/Monkey.h"
 
 #include "io/FileReader.h"
+#include "readers/CutShort.h"
 
 #include <QByteArray>
 
@@ -84,6 +85,7 @@ void TMonkey::Reset()
     FDuration = 0;
     FBitrate = 0;
     FFileSize = 0;
+    FMissingShare = 0;
     FID3v1.Reset();
     FID3v2.Reset();
     FAPETag.Reset();
@@ -116,7 +118,9 @@ bool TMonkey::Load(const FileReader& file)
     FVersion = U16leOrZero(marker, 4);
     FVersionText = QString::number(FVersion / 1000.0, 'f', 2);
 
-    const bool headerRead = FVersion < FirstNewLayoutVersion ? readOldHeader(file, start) : readNewHeader(file, start);
+    // The tags at the end are not audio; those at the start were counted in `start`.
+    const qint64 audioEnd = FFileSize - (tagBytes - start);
+    const bool headerRead = FVersion < FirstNewLayoutVersion ? readOldHeader(file, start) : readNewHeader(file, start, audioEnd);
     if (!headerRead)
         return false;
 
@@ -150,7 +154,7 @@ bool TMonkey::readOldHeader(const FileReader& file, qint64 start)
     return true;
 }
 
-bool TMonkey::readNewHeader(const FileReader& file, qint64 start)
+bool TMonkey::readNewHeader(const FileReader& file, qint64 start, qint64 audioEnd)
 {
     const QByteArray descriptor = file.read(start, DescriptorSize);
     if (descriptor.size() != DescriptorSize)
@@ -170,6 +174,18 @@ bool TMonkey::readNewHeader(const FileReader& file, qint64 start)
     FChannels = U16leOrZero(header, 18);
     FSampleRate = qint32(U32leOrZero(header, 20));
     FSamples = samplesOf(U32leOrZero(header, 4), U32leOrZero(header, 12), U32leOrZero(header, 8));
+
+    // The seek table after the header holds where each frame starts, counted from "MAC ". A
+    // last frame that starts beyond the audio on disk belongs to a copy cut short; the share
+    // missing is that of the frame data up to the last frame's start.
+    const qint64 seekTableAt = headerAt + U32leOrZero(descriptor, 12);
+    const qint64 entries = std::min<qint64>(U32leOrZero(descriptor, 16) / 4, U32leOrZero(header, 12));
+    if (entries < 2)
+        return true;
+    const auto firstFrame = file.u32le(seekTableAt);
+    const auto lastFrame = file.u32le(seekTableAt + 4 * (entries - 1));
+    if (firstFrame && lastFrame && *lastFrame > *firstFrame)
+        FMissingShare = kelvaro::MissingShare(audioEnd - start - *firstFrame, qint64(*lastFrame) - *firstFrame);
     return true;
 }
 

@@ -56,6 +56,9 @@ public:
     // 1000 × bit/s of the audio bytes (the file without its tags): divide by 1,000,000 for kbit/s.
     double Bitrate() const { return FBitrate; }
     qint64 FileSize() const { return FFileSize; }
+    // The share (0 to 1) of the frame data that the file lacks when the seek table's last frame
+    // starts beyond its end: a copy cut short. 0 when whole, and for the old header layout.
+    double MissingShare() const { return FMissingShare; }
 
     const TID3v1& ID3v1() const { return FID3v1; }
     const TID3v2& ID3v2() const { return FID3v2; }
@@ -63,7 +66,8 @@ public:
 
 private:
     bool readOldHeader(const FileReader& file, qint64 start);
-    bool readNewHeader(const FileReader& file, qint64 start);
+    // audioEnd: where the tags at the end of the file begin.
+    bool readNewHeader(const FileReader& file, qint64 start, qint64 audioEnd);
 
     bool FValid = false;
     quint16 FVersion = 0;
@@ -80,6 +84,7 @@ private:
     double FDuration = 0;
     double FBitrate = 0;
     qint64 FFileSize = 0;
+    double FMissingShare = 0;
 
     TID3v1 FID3v1;
     TID3v2 FID3v2;

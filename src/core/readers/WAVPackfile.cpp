@@ -1,6 +1,7 @@
 #include "readers/WAVPackfile.h"
 
 #include "io/FileReader.h"
+#include "readers/CutShort.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -77,6 +78,25 @@ QString version3ModeText(quint16 lossyBits, quint16 flags)
     return (flags & V3FlagExtraHigh) ? QStringLiteral("lossless (high mode)") : QStringLiteral("lossless");
 }
 
+// The sample at which the last block header of the tail says its block ends: its first
+// sample (block index) and its sample count. Every block of a version 4 stream repeats the
+// total, which tells a real header from "wvpk" in the audio; blocks of a multichannel stream
+// share their index, so any of the last ones tells the same. A tail without a header counts
+// as whole.
+qint64 lastBlockEndSample(QByteArrayView tail, quint32 totalSamples)
+{
+    for (qsizetype at = tail.lastIndexOf("wvpk"); at >= 0; at = at > 0 ? tail.lastIndexOf("wvpk", at - 1) : -1) {
+        const QByteArrayView header = tail.sliced(at, std::min<qsizetype>(BlockHeaderSize, tail.size() - at));
+        const quint16 version = U16leOrZero(header, 8);
+        const qint64 index = U32leOrZero(header, 16);
+        const qint64 samples = U32leOrZero(header, 20);
+        if (header.size() == BlockHeaderSize && version >= 0x402 && version <= 0x410
+            && U32leOrZero(header, 12) == totalSamples && index + samples <= totalSamples)
+            return index + samples;
+    }
+    return totalSamples;
+}
+
 } // namespace
 
 TWAVPackfile::TWAVPackfile()
@@ -98,6 +118,7 @@ void TWAVPackfile::Reset()
     FDuration = 0;
     FSamples = 0;
     FBlockSamples = 0;
+    FMissingShare = 0;
     FEncoderText.clear();
     FAPETag.Reset();
 }
@@ -142,6 +163,8 @@ void TWAVPackfile::readVersion4(const FileReader& file)
     FEncoderText = (flags & FlagHybrid) ? QStringLiteral("hybrid lossy") : QStringLiteral("lossless");
     FDuration = double(FSamples) / FSampleRate;
     setBitrate(FFileSize - FAPETagSize);
+    if (FSamples > 0)
+        FMissingShare = kelvaro::MissingShare(lastBlockEndSample(ReadTail(file, 0), quint32(FSamples)), FSamples);
 
     // Bytes past the end of the file count as zeros; the search stops at the first id pair.
     QByteArray block = file.read(BlockHeaderSize, ConfigSearchSize);

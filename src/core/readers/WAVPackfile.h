@@ -48,6 +48,9 @@ public:
     qint64 Samples() const { return FSamples; }
     // Samples in the first block (version 4 files).
     quint32 BlockSamples() const { return FBlockSamples; }
+    // The share (0 to 1) of the stated samples beyond the last block at the end of the file
+    // (version 4 files): a copy cut short. 0 when whole or when the end shows no block header.
+    double MissingShare() const { return FMissingShare; }
     // "lossless (high)", "hybrid lossy (normal)", "16-bit lossy fast", "lossless (high mode)" ...
     QString EncoderText() const { return FEncoderText; }
     // "Mono", "Stereo", or "Surround" for any other channel count.
@@ -75,6 +78,7 @@ private:
     double FDuration = 0;
     qint64 FSamples = 0;
     quint32 FBlockSamples = 0;
+    double FMissingShare = 0;
     QString FEncoderText;
 
     TAPETag FAPETag;

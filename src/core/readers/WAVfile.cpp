@@ -1,16 +1,47 @@
 #include "readers/WAVfile.h"
 
 #include "io/FileReader.h"
+#include "readers/CutShort.h"
 
 #include <QByteArray>
 
 #include <algorithm>
+#include <optional>
 
 namespace kelvaro {
 
 namespace {
 
 constexpr qint64 FixedHeaderSize = 36; // up to the bits per sample of the "fmt " chunk
+constexpr qint64 FormatDataOffset = 20; // the "fmt " chunk's data, after "RIFF", size, "WAVE", "fmt ", size
+constexpr qint64 ChunkHeaderSize = 8;
+constexpr quint32 UnknownDataSize = 0xFFFFFFFF;
+// Real files hold a handful of chunks ("LIST", "fact", "bext", "id3 ", "PAD "); a walk that has
+// not met "data" after this many is reading garbage.
+constexpr int MaxChunksBeforeData = 64;
+
+struct DataChunk {
+    qint64 offset = 0; // of the audio bytes
+    quint32 size = 0;  // as the chunk header states it
+};
+
+// The "data" chunk among the chunks after "fmt ". Each chunk is an id, a 32-bit size and that
+// many bytes, padded to an even length. The walk stops without a result at a chunk header the
+// file does not hold in full, which also ends it at a size that runs past the end of the file.
+std::optional<DataChunk> findDataChunk(const FileReader& file, quint32 formatSize)
+{
+    qint64 at = FormatDataOffset + qint64(formatSize) + (formatSize & 1);
+    for (int i = 0; i < MaxChunksBeforeData; ++i) {
+        const QByteArray header = file.read(at, ChunkHeaderSize);
+        if (header.size() != ChunkHeaderSize)
+            return std::nullopt;
+        const quint32 size = *FileReader::u32le(header, 4);
+        if (header.first(4) == "data")
+            return DataChunk {at + ChunkHeaderSize, size};
+        at += ChunkHeaderSize + qint64(size) + (size & 1);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -32,6 +63,7 @@ void TWAVfile::Reset()
     FSampleCount = 0;
     FHeaderSize = 0;
     FFileSize = 0;
+    FMissingShare = 0;
 }
 
 bool TWAVfile::Load(const QString& path)
@@ -61,11 +93,15 @@ bool TWAVfile::Load(const FileReader& file)
     FBytesPerSecond = u32(28);
     FBlockAlign = u16(32);
     FBitsPerSample = quint8(u16(34));
-    // The size field of the chunk that follows "fmt ", whatever chunk that is; 0 when it lies
-    // outside the file.
-    const quint32 dataSize = file.u32le(qint64(FFormatSize) + 24).value_or(0);
-    FSampleCount = FBlockAlign == 0 ? 0 : dataSize / FBlockAlign;
     FHeaderSize = std::min(qint64(FFormatSize) + 28, FFileSize);
+    if (const std::optional<DataChunk> data = findDataChunk(file, FFormatSize)) {
+        FSampleCount = FBlockAlign == 0 ? 0 : data->size / FBlockAlign;
+        FHeaderSize = std::min(data->offset, FFileSize);
+        // A data chunk that runs past the end of the file: the audio was cut short. Writers
+        // that cannot seek back leave the size at 0xFFFFFFFF, which states nothing.
+        if (data->size != UnknownDataSize)
+            FMissingShare = kelvaro::MissingShare(file.size() - data->offset, data->size);
+    }
     return true;
 }
 

@@ -7,10 +7,9 @@ namespace kelvaro {
 class FileReader;
 
 // The header of a RIFF WAVE file: format, channels, sample rate, bits, and from the size of
-// the chunk after "fmt " the duration. The reader takes the fixed layout of the plainest
-// files, "RIFF", "WAVE", a "fmt " chunk first and the chunk after it, and reads the size of
-// whatever chunk that is: with a "LIST" or "fact" chunk before "data", its size stands for
-// the audio's. A file whose "fmt " chunk is not the first is not valid.
+// the "data" chunk the duration. The "fmt " chunk must come first; the chunks after it are
+// walked to "data", since ffmpeg and most taggers put a "LIST" chunk before it and compressed
+// formats a "fact" chunk. A file whose "fmt " chunk is not the first is not valid.
 //
 // FileSize is what the RIFF header states (its size field + 8), not the size on disk.
 class TWAVfile {
@@ -37,10 +36,15 @@ public:
     quint16 BlockAlign() const { return FBlockAlign; }
     // The low byte of the bits per sample.
     quint8 BitsPerSample() const { return FBitsPerSample; }
-    // The size of the chunk after "fmt " in blocks; 0 when the block align is 0.
+    // The size of the "data" chunk in blocks; 0 when there is no such chunk or the block align
+    // is 0.
     quint32 SampleCount() const { return FSampleCount; }
-    // "fmt " chunk size + 28, but not above FileSize.
+    // Where the audio starts: the offset of the "data" chunk's bytes, or without one the
+    // "fmt " chunk size + 28; never above FileSize.
     qint64 HeaderSize() const { return FHeaderSize; }
+    // The share (0 to 1) of the "data" chunk's stated bytes that the file on disk lacks: a
+    // copy cut short. 0 when whole or without a "data" chunk.
+    double MissingShare() const { return FMissingShare; }
     qint64 FileSize() const { return FFileSize; }
     // kbit/s from the byte rate.
     double Bitrate() const;
@@ -65,6 +69,7 @@ private:
     quint32 FSampleCount = 0;
     qint64 FHeaderSize = 0;
     qint64 FFileSize = 0;
+    double FMissingShare = 0;
 };
 
 } // namespace kelvaro

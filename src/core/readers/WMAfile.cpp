@@ -46,6 +46,7 @@ constexpr qint64 DescriptionOffset = 24;       // both Content Description objec
 // A text keeps its first 250 characters; the rest is skipped.
 constexpr qint64 MaxTextCharacters = 250;
 constexpr quint16 UnicodeValue = 0;
+constexpr quint16 DwordValue = 3;
 
 // Reads the numbers and texts of the objects one after another from a position, and fails
 // for good as soon as anything it needs lies outside the file.
@@ -107,6 +108,8 @@ struct TWMAfile::HeaderValues {
     quint32 sampleRate = 0;
     quint32 bytesPerSecond = 0;
     QString title, artist, album, track, year, genre, comment;
+    // "WM/TrackNumber", the 1-based number current taggers write instead of "WM/Track".
+    QString trackNumber;
 };
 
 TWMAfile::TWMAfile()
@@ -202,6 +205,11 @@ bool TWMAfile::readHeaderObjects(const FileReader& file, HeaderValues& values)
                 const QString name = TrimControlAndBlank(c.text(c.u16())).toUpper();
                 const quint16 type = c.u16();
                 const quint16 length = c.u16();
+                // Some taggers write the track number as a 32-bit integer.
+                if (type == DwordValue && length == 4 && name == u"WM/TRACKNUMBER") {
+                    values.trackNumber = QString::number(c.u32());
+                    continue;
+                }
                 if (type != UnicodeValue) {
                     c.skip(length);
                     continue;
@@ -216,6 +224,8 @@ bool TWMAfile::readHeaderObjects(const FileReader& file, HeaderValues& values)
                     values.album = value;
                 else if (name == u"WM/TRACK")
                     values.track = value;
+                else if (name == u"WM/TRACKNUMBER")
+                    values.trackNumber = value;
                 else if (name == u"WM/YEAR")
                     values.year = value;
                 else if (name == u"WM/GENRE")
@@ -240,7 +250,8 @@ void TWMAfile::takeValues(const HeaderValues& v)
     FGenre = TrimControlAndBlank(v.genre);
     FComment = TrimControlAndBlank(v.comment);
     bool number = false;
-    const int track = TrimControlAndBlank(v.track).toInt(&number);
+    const QString& trackText = v.track.isEmpty() ? v.trackNumber : v.track;
+    const int track = TrimControlAndBlank(trackText).toInt(&number);
     FTrack = number ? track : 0;
 
     // The ranges of WMA audio: a video stream or a surround track falls outside them.

@@ -43,7 +43,8 @@ public:
     QString Year() const { return FYear; }
     QString Genre() const { return FGenre; }
     QString Comment() const { return FComment; }
-    // The number of the "WM/Track" text; 0 when there is none or it is not a number.
+    // The number of the "WM/Track" text, or without one of "WM/TrackNumber" (text or 32-bit
+    // integer); 0 when there is none or it is not a number.
     int Track() const { return FTrack; }
 
 private:

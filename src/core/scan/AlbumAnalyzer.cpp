@@ -21,6 +21,10 @@ namespace {
 
 const QString WavMedia = QStringLiteral("WAV");
 
+// A track that lacks more than this share of the audio it states is damaged; less is left to
+// rounding in the encoders' own counts.
+constexpr double DamagedShare = 0.01;
+
 // A cell with a colour rule: yellow when flagged, the normal colour otherwise.
 CellShade shade(bool yellow)
 {
@@ -58,7 +62,7 @@ struct AlbumAnalyzer::Album {
     int lastTrackNumber = 0;
     QString lastGenre2;
 
-    SortedTextList files;
+    SortedTextList files {SortedTextList::Duplicates::Exact};
     SortedTextList codecs, encoders, modes, bitrates, bitrateTypes;
     SortedTextList artists1, albums1, years1, genres1, comments1;
     SortedTextList artists2, albums2, years2, genres2, comments2, urls2;
@@ -118,10 +122,8 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
         if (!sheets.isEmpty()) {
             album.imageMode = true;
             ReadCueSheet(sheets.first(), album.cue);
-            // Sheets written elsewhere may name the image with "\" separators.
-            const QString image = QString(album.cue.CueImageFile).replace(u'\\', u'/');
-            const QString imagePath = QFileInfo(sheets.first()).absolutePath() + u'/' + image;
-            if (options.chbImgNameInCue && (image.isEmpty() || !QFileInfo(imagePath).isFile()))
+            const QString sheetFolder = QFileInfo(sheets.first()).absolutePath();
+            if (options.chbImgNameInCue && FindCueImage(sheetFolder, album.cue.CueImageFile).isEmpty())
                 album.cueImageOk = false;
         }
     }
@@ -153,12 +155,19 @@ void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
         if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t))
             continue; // gone since it was listed: neither read nor counted
 
-        if (!t.Valid)
+        // A file cut short counts with the unreadable ones, and its hint line says how much
+        // of it is missing.
+        const bool damaged = t.MissingShare > DamagedShare;
+        if (!t.Valid || damaged)
             ++album.invalidCount;
         album.totalDuration += t.Duration;
         album.totalSize += t.FileSize;
-        if (options.chbGetNamesToComments)
-            album.hintLines.append(withoutExtension(t.FileName) + QStringLiteral(" [") + FormatHMMSS(t.Duration) + u']');
+        if (options.chbGetNamesToComments) {
+            QString line = withoutExtension(t.FileName) + QStringLiteral(" [") + FormatHMMSS(t.Duration) + u']';
+            if (damaged)
+                line += QStringLiteral(" [повреждён: %1 %]").arg(qRound(t.MissingShare * 100));
+            album.hintLines.append(line);
+        }
         if (IsLosslessCodec(t.Codec))
             album.lossless = true;
 

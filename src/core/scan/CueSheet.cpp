@@ -136,9 +136,30 @@ QStringList ListFiles(const FolderSnapshot& folder, const QString& mask)
     return files;
 }
 
+QString FindCueImage(const QString& sheetFolder, const QString& image)
+{
+    if (image.isEmpty())
+        return QString();
+    // Sheets written elsewhere may name the image with "\" separators.
+    const QFileInfo exact(sheetFolder + u'/' + QString(image).replace(u'\\', u'/'));
+    if (exact.isFile())
+        return exact.filePath();
+    // Windows does not care about letter case, so a sheet written there may name "ALBUM.FLAC"
+    // for "Album.flac".
+    for (const QFileInfo& entry : FolderEntries(exact.absolutePath())) {
+        if (entry.isFile() && entry.fileName().compare(exact.fileName(), Qt::CaseInsensitive) == 0)
+            return entry.filePath();
+    }
+    return QString();
+}
+
 bool ReadCueSheet(const QString& file, TCUEInfo& info)
 {
-    const FileReader reader(file);
+    return ReadCueSheet(FileReader(file), info);
+}
+
+bool ReadCueSheet(const FileReader& reader, TCUEInfo& info)
+{
     if (!reader.isOpen())
         return false;
     const QString sheet = withCrLfLines(decodeSheet(reader.read(0, qMin(reader.size(), MaxSheetBytes))));

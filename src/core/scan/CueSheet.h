@@ -7,6 +7,8 @@
 
 namespace kelvaro {
 
+class FileReader;
+
 // What an album's CUE sheet says. Every album starts with a fresh record; a field the sheet does
 // not give stays empty (0 for the count).
 struct TCUEInfo {
@@ -30,9 +32,16 @@ QStringList ListFiles(const FolderSnapshot& folder, const QString& mask);
 // True when `name` matches the wildcard `mask` as ListFiles matches it.
 bool MatchesWildcard(const QString& name, const QString& mask);
 
+// The path of the image a sheet in `sheetFolder` names: the exact name when there is such a
+// file, else the first file in listing order whose name differs from it only in letter case;
+// empty when neither is there.
+QString FindCueImage(const QString& sheetFolder, const QString& image);
+
 // Fills `info` from the sheet at `file` and returns true; a file that is missing or cannot be
 // read leaves `info` as it was and returns false. Sheets starting with a byte order mark are
 // read as UTF-8 or UTF-16, all others in the ANSI code page. Safe to call from several threads.
 bool ReadCueSheet(const QString& file, TCUEInfo& info);
+// The same for a sheet already open (or held in memory).
+bool ReadCueSheet(const FileReader& sheet, TCUEInfo& info);
 
 } // namespace kelvaro

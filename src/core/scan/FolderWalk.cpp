@@ -1,8 +1,11 @@
 #include "scan/FolderWalk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
+#include <optional>
 #include <utility>
 
 namespace kelvaro {
@@ -25,16 +28,36 @@ FolderWalkPath::Entered::~Entered()
         m_path->m_inside.erase(m_id);
 }
 
-FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
+namespace {
+
+// stat follows links, as the walks do.
+std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
 {
-    // stat follows links, as the walks do.
     struct stat info {};
     if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+} // namespace
+
+FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
+{
+    const std::optional<FolderId> id = folderId(folder);
+    if (!id)
         return Entered(nullptr, {});
-    const FolderId id {quint64(info.st_dev), quint64(info.st_ino)};
-    if (!m_inside.insert(id).second)
+    // The walk starts here: the folders above it are off limits for its whole length. Resolving
+    // the path once per walk is cheap beside a stat per folder.
+    if (m_inside.empty()) {
+        m_above.clear();
+        for (QDir up(QFileInfo(folder).canonicalFilePath()); !up.isRoot() && up.cdUp();) {
+            if (const std::optional<FolderId> above = folderId(up.path()))
+                m_above.insert(*above);
+        }
+    }
+    if (m_above.count(*id) != 0 || !m_inside.insert(*id).second)
         return Entered(nullptr, {});
-    return Entered(this, id);
+    return Entered(this, *id);
 }
 
 } // namespace kelvaro

@@ -9,8 +9,10 @@ namespace kelvaro {
 
 // The folders a recursive walk is inside, by device and inode. Walks follow symbolic links to
 // folders like any other folder, so a link that points back up the tree would take them round
-// and round; entering a folder that is already on the way down is refused instead. One stat per
-// folder tells, where resolving the canonical path would read every link on the way.
+// and round, or out of the folder the walk started in (an album's link "up -> .." would add its
+// sibling albums' tracks); entering a folder that is already on the way down, or one above the
+// walk's first folder, is refused instead. One stat per folder tells, where resolving the
+// canonical path would read every link on the way.
 class FolderWalkPath {
 public:
     using FolderId = std::pair<quint64, quint64>; // device, inode
@@ -39,6 +41,8 @@ public:
 
 private:
     std::set<FolderId> m_inside;
+    // The parents of the folder the walk started in.
+    std::set<FolderId> m_above;
 };
 
 } // namespace kelvaro

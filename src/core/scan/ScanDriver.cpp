@@ -60,7 +60,7 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     const QString startFolder = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
     Q_EMIT searchStarted();
 
-    SortedTextList albums;
+    SortedTextList albums(SortedTextList::Duplicates::Exact);
     AlbumListings listings;
     FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings);
     if (m_stop.load())

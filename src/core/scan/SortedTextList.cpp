@@ -4,18 +4,25 @@
 
 namespace kelvaro {
 
+int SortedTextList::compare(const QString& a, const QString& b) const
+{
+    const int caseless = QString::compare(a, b, Qt::CaseInsensitive);
+    if (caseless != 0 || m_duplicates == Duplicates::IgnoreCase)
+        return caseless;
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
 qsizetype SortedTextList::lowerBound(const QString& text) const
 {
-    const auto it = std::lower_bound(m_items.cbegin(), m_items.cend(), text, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    const auto it = std::lower_bound(m_items.cbegin(), m_items.cend(), text,
+                                     [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
     return it - m_items.cbegin();
 }
 
 bool SortedTextList::add(const QString& text)
 {
     const qsizetype pos = lowerBound(text);
-    if (pos < m_items.size() && QString::compare(m_items[pos], text, Qt::CaseInsensitive) == 0)
+    if (pos < m_items.size() && compare(m_items[pos], text) == 0)
         return false;
     m_items.insert(pos, text);
     return true;
@@ -24,7 +31,7 @@ bool SortedTextList::add(const QString& text)
 bool SortedTextList::contains(const QString& text) const
 {
     const qsizetype pos = lowerBound(text);
-    return pos < m_items.size() && QString::compare(m_items[pos], text, Qt::CaseInsensitive) == 0;
+    return pos < m_items.size() && compare(m_items[pos], text) == 0;
 }
 
 } // namespace kelvaro

@@ -5,11 +5,17 @@
 
 namespace kelvaro {
 
-// A list kept sorted without regard to letter case that ignores duplicates (a text equal to an
-// item but for letter case is a duplicate too). Album folders and the per-album value sets of
-// the analysis are kept this way.
+// A list kept sorted without regard to letter case that ignores duplicates. For the per-album
+// value sets of the analysis a text equal to an item but for letter case is a duplicate too;
+// paths are kept with exact duplicates only, since on a case-sensitive file system "b" and
+// "B" are two folders (texts equal but for case then sort by their exact order).
 class SortedTextList {
 public:
+    enum class Duplicates { IgnoreCase, Exact };
+
+    SortedTextList() = default;
+    explicit SortedTextList(Duplicates duplicates) : m_duplicates(duplicates) {}
+
     // Returns false when an equal item was already there.
     bool add(const QString& text);
     bool contains(const QString& text) const;
@@ -22,7 +28,9 @@ public:
 
 private:
     qsizetype lowerBound(const QString& text) const;
+    int compare(const QString& a, const QString& b) const;
 
+    Duplicates m_duplicates = Duplicates::IgnoreCase;
     QStringList m_items;
 };
 

@@ -14,6 +14,9 @@ struct TScanTrackInfo {
     quint16 Bitrate = 0;     // kbit/s
     qint64 FileSize = 0;     // bytes
     double Duration = 0;     // seconds
+    // The share (0 to 1) of the audio the file states it holds but lacks at its end: a copy
+    // cut short. 0 for whole files and for formats that state no length.
+    double MissingShare = 0;
     QString FileName;        // without its folder
     QString Codec;           // format family: "MP3", "OGG", "APE", "MPC", "FLAC", "WAVPack", "WMA", "WAV"
     QString Mode;            // channel mode, with the option followed by "/" and the sample rate

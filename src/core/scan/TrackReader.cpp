@@ -114,6 +114,7 @@ void TrackReader::readMp3(const FileReader& file, bool extModeInfo, TScanTrackIn
     info.SampleRate = FMPEGaudio.SampleRate();
     info.FileSize = FMPEGaudio.FileSize();
     info.Duration = FMPEGaudio.Duration();
+    info.MissingShare = FMPEGaudio.MissingShare();
 
     const TID3v1& v1 = FMPEGaudio.ID3v1();
     info.Track1 = v1.Track();
@@ -189,6 +190,7 @@ void TrackReader::readApe(const FileReader& file, bool extModeInfo, TScanTrackIn
     info.SampleRate = quint32(FMonkey.SampleRate());
     info.FileSize = FMonkey.FileSize();
     info.Duration = FMonkey.Duration();
+    info.MissingShare = FMonkey.MissingShare();
     takeApeTags(FMonkey.APETag(), info);
 }
 
@@ -236,6 +238,7 @@ void TrackReader::readFlac(const FileReader& file, bool extModeInfo, TScanTrackI
     info.SampleRate = quint32(FFLACfile.SampleRate());
     info.FileSize = FFLACfile.FileSize();
     info.Duration = FFLACfile.Duration();
+    info.MissingShare = FFLACfile.MissingShare();
 
     // The tag texts come from libFLAC; a file it refuses is still a usable track, only
     // without them.
@@ -258,6 +261,7 @@ void TrackReader::readWv(const FileReader& file, bool extModeInfo, TScanTrackInf
     info.SampleRate = quint32(FWAVPackfile.SampleRate());
     info.FileSize = FWAVPackfile.FileSize();
     info.Duration = FWAVPackfile.Duration();
+    info.MissingShare = FWAVPackfile.MissingShare();
     takeApeTags(FWAVPackfile.APETag(), info);
 }
 
@@ -302,6 +306,7 @@ void TrackReader::readWav(const FileReader& file, bool extModeInfo, TScanTrackIn
     info.SampleRate = quint32(FWAVfile.SampleRate());
     info.FileSize = FWAVfile.FileSize();
     info.Duration = FWAVfile.Duration();
+    info.MissingShare = FWAVfile.MissingShare();
 }
 
 } // namespace kelvaro

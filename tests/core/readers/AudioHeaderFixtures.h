@@ -8,6 +8,7 @@
 #include "TagFixtures.h"
 
 #include <QByteArray>
+#include <QList>
 
 namespace kelvaro::test {
 
@@ -49,16 +50,21 @@ struct NewHeader {
     quint16 bits = 24;
     quint16 channels = 1;
     quint32 sampleRate = 96000;
+    // Where each frame starts, counted from "MAC "; written after the header.
+    QList<quint32> seekTable {};
 };
 
 inline QByteArray newHeader(const NewHeader& h)
 {
-    QByteArray descriptor = "MAC " + le16(h.version) + le16(0) + le32(h.descriptorBytes) + le32(h.headerBytes) + le32(0)
-        + le32(0) + le32(1000) + le32(0) + le32(0) + QByteArray(16, '\x5A');
+    QByteArray descriptor = "MAC " + le16(h.version) + le16(0) + le32(h.descriptorBytes) + le32(h.headerBytes)
+        + le32(quint32(h.seekTable.size() * 4)) + le32(0) + le32(1000) + le32(0) + le32(0) + QByteArray(16, '\x5A');
     descriptor += QByteArray(qMax(0, int(h.descriptorBytes) - int(descriptor.size())), '\0');
     const QByteArray header = le16(h.level) + le16(h.flags) + le32(h.blocksPerFrame) + le32(h.finalFrameBlocks)
         + le32(h.totalFrames) + le16(h.bits) + le16(h.channels) + le32(h.sampleRate);
-    return descriptor + header;
+    QByteArray seekTable;
+    for (quint32 offset : h.seekTable)
+        seekTable += le32(offset);
+    return descriptor + header + seekTable;
 }
 
 // Musepack: the fixed 32-byte header of stream version 7 ("MP+" and 0x07, or 0x17 for 7.1). The defaults:

@@ -193,9 +193,14 @@ TEST_F(MPEGplusTest, ReadsTheOlderStreamVersions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(mpc.Load(file(c.header + QByteArray(128 * 1440, '\x33'))));
+        // Byte 10 is part of other fields here; read as a version 7 rate index, 3 would be 32000 Hz.
+        QByteArray header = c.header;
+        header[10] = 3;
+        ASSERT_TRUE(mpc.Load(file(header + QByteArray(128 * 1440, '\x33'))));
         EXPECT_TRUE(mpc.IsValid());
         EXPECT_EQ(mpc.StreamVersion(), c.version);
+        EXPECT_EQ(mpc.SampleRate(), 44100);
+        EXPECT_DOUBLE_EQ(mpc.Duration(), 441 * 1152 / 44100.0);
         EXPECT_EQ(mpc.FrameCount(), c.frames);
         EXPECT_EQ(mpc.HeaderBitrate(), c.headerBitrate);
         EXPECT_EQ(mpc.ChannelModeText(), QLatin1String(c.mode));

@@ -1,7 +1,5 @@
 #include "readers/WAVfile.h"
 
-#include "io/FileReader.h"
-
 #include "Corpus.h"
 #include "TagFixtures.h"
 
@@ -60,29 +58,37 @@ TEST(WAVfile, ReadsTheHeaderOfPlainFiles)
     EXPECT_EQ(w.BitsPerSample(), 16);
 }
 
-TEST(WAVfile, DurationComesFromTheChunkAfterFmt)
+TEST(WAVfile, DurationComesFromTheDataChunk)
 {
+    const QByteArray second = QByteArray(176400, '\0');
+    QByteArray runsPast = chunk("LIST", QByteArray(40, 'i')) + chunk("data", second);
+    runsPast.replace(4, 4, le32(0x7FFFFFF0));
     struct Case {
         const char* name;
         Format format;
         QByteArray chunks;
         double duration;
+        qint64 headerSize;
     } cases[] = {
-        // The chunk after "fmt " is taken for the audio whatever it is: 400 bytes of LIST
-        // are 100 blocks.
-        {"LIST before data", {}, chunk("LIST", QByteArray(400, 'i')) + chunk("data", QByteArray(176400, '\0')), 100.0 / 44100},
-        // No block size: the bytes after the 44-byte header over the byte rate.
-        {"block align 0", {.align = 0}, chunk("data", QByteArray(17640, '\0')), 0.1},
-        // A "fact" chunk of 4 bytes holds less than a block of 8: the bytes after the header
-        // of 68 count, "fact" among them.
+        // The chunks after "fmt " are walked to "data".
+        {"LIST before data", {}, chunk("LIST", QByteArray(400, 'i')) + chunk("data", second), 1.0, 44 + 408},
         {"fact before data", {.tag = 0xFFFE, .byteRate = 352800, .align = 8, .bits = 32, .extra = QByteArray(24, '\0')},
-         chunk("fact", le32(44100)) + chunk("data", QByteArray(352800, '\0')), (352800 + 12) / 352800.0},
+         chunk("fact", le32(44100)) + chunk("data", QByteArray(352800, '\0')), 1.0, 68 + 12},
+        // An odd-sized chunk is followed by a pad byte that its size does not count.
+        {"odd chunk padded", {}, chunk("LIST", QByteArray(3, 'i')) + '\0' + chunk("data", second), 1.0, 44 + 12},
+        // A "fmt " chunk of odd size is padded too.
+        {"odd fmt", {.extra = QByteArray(1, '\0')}, QByteArray(1, '\0') + chunk("data", second), 1.0, 46},
+        // A chunk whose size runs past the end of the file ends the walk: no data chunk, so the
+        // bytes after the 44-byte header over the byte rate.
+        {"chunk runs past the end", {}, runsPast, (36 + runsPast.size() - 44) / 176400.0, 44},
+        // No block size: the bytes after the header over the byte rate.
+        {"block align 0", {.align = 0}, chunk("data", QByteArray(17640, '\0')), 0.1, 44},
         // Neither a block count nor a byte rate.
-        {"no rates", {.byteRate = 0, .align = 0}, chunk("data", QByteArray(100, '\0')), 0.0},
+        {"no rates", {.byteRate = 0, .align = 0}, chunk("data", QByteArray(100, '\0')), 0.0, 44},
         // A sample count without a sample rate gives nothing either.
-        {"no sample rate", {.rate = 0}, chunk("data", QByteArray(400, '\0')), 0.0},
-        // Nothing follows "fmt ": no data size.
-        {"header only", {}, {}, 0.0},
+        {"no sample rate", {.rate = 0}, chunk("data", QByteArray(400, '\0')), 0.0, 44},
+        // Nothing follows "fmt ": no data size, and the header ends with the file.
+        {"header only", {}, {}, 0.0, 36},
     };
     test::Scratch scratch;
     TWAVfile w;
@@ -91,7 +97,36 @@ TEST(WAVfile, DurationComesFromTheChunkAfterFmt)
         ASSERT_TRUE(w.Load(scratch.file(wav(c.format, c.chunks), "t.wav")));
         ASSERT_TRUE(w.Valid());
         EXPECT_DOUBLE_EQ(w.Duration(), c.duration);
+        EXPECT_EQ(w.HeaderSize(), c.headerSize);
+        EXPECT_EQ(w.MissingShare(), 0.0);
     }
+}
+
+// A copy cut short: the "data" chunk states more bytes than the file holds.
+TEST(WAVfile, MissingShareOfACutFile)
+{
+    const QByteArray whole = wav({}, chunk("LIST", QByteArray(10, 'i')) + chunk("data", QByteArray(10000, '\0')));
+    const qint64 dataAt = whole.size() - 10000;
+    struct Case {
+        qint64 length;
+        double missing;
+    } cases[] = {
+        {whole.size(), 0.0}, {dataAt + 3000, 0.7}, {dataAt, 1.0}, {dataAt + 9950, 0.005},
+    };
+    test::Scratch scratch;
+    TWAVfile w;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(w.Load(scratch.file(whole.left(c.length), "t.wav")));
+        EXPECT_DOUBLE_EQ(w.MissingShare(), c.missing) << c.length;
+        // What the header states stays the duration.
+        EXPECT_EQ(w.SampleCount(), 2500u) << c.length;
+    }
+
+    // A writer that could not seek back left the size unknown: nothing is judged.
+    QByteArray streamed = whole;
+    streamed.replace(dataAt - 4, 4, le32(0xFFFFFFFF));
+    ASSERT_TRUE(w.Load(scratch.file(streamed, "t.wav")));
+    EXPECT_EQ(w.MissingShare(), 0.0);
 }
 
 TEST(WAVfile, FileSizeAndHeaderSizeComeFromTheHeader)
@@ -185,10 +220,8 @@ TEST(WAVfile, ReadsFilesOfFfmpeg)
         {"pcm16.wav", 1, 16, 44, 1.0},
         // WAVE_FORMAT_EXTENSIBLE, with "data" right after the 40-byte "fmt ".
         {"extensible24.wav", 0xFFFE, 24, 68, 1.0},
-        // Float is written as WAVE_FORMAT_EXTENSIBLE too, with a "fact" chunk before "data": the
-        // 4 bytes of "fact" hold no block, so the duration counts every byte after the header,
-        // the 12 of "fact" included.
-        {"float.wav", 0xFFFE, 32, 68, (352800 + 12) / 352800.0},
+        // Float is written as WAVE_FORMAT_EXTENSIBLE too, with a "fact" chunk before "data".
+        {"float.wav", 0xFFFE, 32, 80, 1.0},
     };
     TWAVfile w;
     for (const Case& c : cases) {
@@ -206,15 +239,23 @@ TEST(WAVfile, ReadsFilesOfFfmpeg)
         EXPECT_DOUBLE_EQ(w.Bitrate(), 44100.0 * 2 * c.bits / 1000);
     }
 
-    // ffmpeg puts its LIST INFO chunk between "fmt " and "data", and its size is taken for the
-    // audio: the second of sound reads as a few samples.
-    const QString list = test::CorpusPath(QStringLiteral("wav/list.wav"));
-    ASSERT_TRUE(w.Load(list));
-    const QByteArray bytes = test::readFile(list);
-    ASSERT_EQ(bytes.mid(36, 4), "LIST");
-    EXPECT_EQ(w.SampleCount(), *FileReader::u32le(bytes, 40) / 4);
-    EXPECT_LT(w.Duration(), 0.01);
-    EXPECT_EQ(w.FormatText(), QStringLiteral("Windows PCM"));
+    // ffmpeg puts its LIST INFO chunk between "fmt " and "data", and A-law gets a "fact" chunk.
+    struct Other {
+        const char* file;
+        const char* chunk;
+        double duration;
+        const char* format;
+    } others[] = {{"list.wav", "LIST", 1.0, "Windows PCM"}, {"alaw.wav", "fact", 2.0, "A-LAW"}};
+    for (const Other& c : others) {
+        SCOPED_TRACE(c.file);
+        const QString path = test::CorpusPath(QStringLiteral("wav/") + QLatin1String(c.file));
+        ASSERT_TRUE(w.Load(path));
+        ASSERT_EQ(test::readFile(path).mid(12 + 8 + w.FormatSize(), 4), c.chunk);
+        EXPECT_DOUBLE_EQ(w.Duration(), c.duration);
+        EXPECT_EQ(w.FileSize(), QFileInfo(path).size());
+        EXPECT_EQ(w.FormatText(), QLatin1String(c.format));
+        EXPECT_EQ(w.MissingShare(), 0.0);
+    }
 }
 
 } // namespace

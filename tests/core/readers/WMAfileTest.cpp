@@ -207,11 +207,23 @@ TEST(WMAfile, ExtendedDescriptors)
                                          {QStringLiteral("WM/Rating"), 3, le32(99)},
                                          text(QStringLiteral("WM/AlbumTitle"), QStringLiteral("Album"))}),
          1, {}, QStringLiteral("Album"), {}, 0},
-        // Names compare trimmed and in any case; only "WM/Track" gives the track.
+        // Names compare trimmed and in any case; without "WM/Track" the track comes from
+        // "WM/TrackNumber", as text or as a 32-bit integer.
         {"names", extendedDescription({text(QStringLiteral(" wm/albumtitle "), QStringLiteral("Album")),
                                        text(QStringLiteral("WM/TrackNumber"), QStringLiteral("7")),
                                        text(QStringLiteral("WM/YEAR"), QStringLiteral("1999"))}),
-         1, {}, QStringLiteral("Album"), QStringLiteral("1999"), 0},
+         1, {}, QStringLiteral("Album"), QStringLiteral("1999"), 7},
+        {"track number as integer", extendedDescription({{QStringLiteral("WM/TrackNumber"), 3, le32(12)},
+                                                         text(QStringLiteral("WM/AlbumTitle"), QStringLiteral("After"))}),
+         1, {}, QStringLiteral("After"), {}, 12},
+        // "WM/Track" wins wherever it stands.
+        {"both track fields", extendedDescription({text(QStringLiteral("WM/TrackNumber"), QStringLiteral("7")),
+                                                   text(QStringLiteral("WM/Track"), QStringLiteral("5"))}),
+         1, {}, {}, {}, 5},
+        // An integer of another width is skipped by its length.
+        {"track number as word", extendedDescription({{QStringLiteral("WM/TrackNumber"), 5, le16(9)},
+                                                      text(QStringLiteral("WM/AlbumTitle"), QStringLiteral("After"))}),
+         1, {}, QStringLiteral("After"), {}, 0},
         {"track not a number", extendedDescription({text(QStringLiteral("WM/Track"), QStringLiteral("3/12"))}), 1, {}, {}, {}, 0},
         // 300 characters keep 250, and the texts behind them still read.
         {"long text", extendedDescription({text(QStringLiteral("WM/Title"), QString(300, u'x')),
@@ -309,7 +321,20 @@ TEST(WMAfile, ReadsAFileOfFfmpeg)
     EXPECT_EQ(wma.Year(), QStringLiteral("2004"));
     EXPECT_EQ(wma.Genre(), QStringLiteral("Rock"));
     // ffmpeg stores the track as "WM/TrackNumber" only.
-    EXPECT_EQ(wma.Track(), 0);
+    EXPECT_EQ(wma.Track(), 3);
+}
+
+// Files tagged by mutagen with "WM/TrackNumber" only, as text and as a 32-bit integer
+// (tests/corpus/make-corpus.sh).
+TEST(WMAfile, ReadsTrackNumbersWrittenByMutagen)
+{
+    const QPair<const char*, int> cases[] = {{"wma/tracknumber-text.wma", 4}, {"wma/tracknumber-dword.wma", 11}};
+    TWMAfile wma;
+    for (const auto& [file, track] : cases) {
+        ASSERT_TRUE(wma.Load(test::CorpusPath(QLatin1String(file)))) << file;
+        EXPECT_EQ(wma.Track(), track) << file;
+        EXPECT_EQ(wma.Title(), QStringLiteral("Tagged")) << file;
+    }
 }
 
 } // namespace

@@ -113,8 +113,8 @@ TEST(TrackReaderFlacVorbisWavWma, TagTextsOfTheV2Group)
         {"flac/tagged.flac", "3", "Первая", "Первый", "Альбом", "2004", "Rock"},
         // An empty TITLE and the last of three ARTIST comments.
         {"vorbis/mono10s.ogg", "7", "", "Third", "Десять секунд", "2011", "Ambient"},
-        // ffmpeg stores the track as "WM/TrackNumber" only, which is not read: track 0.
-        {"wma/tagged.wma", "0", "Заголовок", "Band", "Album", "2004", "Rock"},
+        // ffmpeg stores the track as "WM/TrackNumber" only.
+        {"wma/tagged.wma", "3", "Заголовок", "Band", "Album", "2004", "Rock"},
     };
     TrackReader reader;
     for (const Case& c : cases) {
