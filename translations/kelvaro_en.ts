@@ -1298,6 +1298,25 @@ track names read from the CUE sheet.</translation>
     </message>
 </context>
 <context>
+    <name>kelvaro-cli</name>
+    <message>
+        <source>Поддерживаемые типы файлов не обнаружены!</source>
+        <translation>No supported file types were found!</translation>
+    </message>
+    <message>
+        <source>Стартовая директория не найдена! (%1)</source>
+        <translation>The start folder was not found! (%1)</translation>
+    </message>
+    <message>
+        <source>шаблон &quot;%1&quot; неверен (позиция %2): %3</source>
+        <translation>the mask &quot;%1&quot; is wrong (position %2): %3</translation>
+    </message>
+    <message>
+        <source>Поддерживаемые типы файлов не обнаружены! (%1)</source>
+        <translation>No supported file types were found! (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kelvaro::GridCommands</name>
     <message>
         <source>Запрос</source>

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     // kelvaro [--lang ru|en] [--settings FILE] [FOLDER]: the folder is what the file manager's entry passes.
     QStringList args = QApplication::arguments().mid(1);
     QString languageError;
-    const auto language = kelvaro::TakeLanguageOption(args, QLocale::system(), &languageError);
+    const auto language = kelvaro::TakeLanguageOption(args, kelvaro::MessageLocale(), &languageError);
     if (!language) {
         std::fprintf(stderr, "kelvaro: %s\n", languageError.toLocal8Bit().constData());
         return 2;

@@ -8,6 +8,7 @@
 #include "scan/TrackInfo.h"
 #include "scan/TrackReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,7 +145,7 @@ int RunReadCommand(const QStringList& args)
     if (const int status = WriteOutput(output, QString()); status != ExitOk)
         return status;
     if (read == 0) {
-        PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены!"));
+        PrintError(QCoreApplication::translate("kelvaro-cli", "Поддерживаемые типы файлов не обнаружены!"));
         return ExitNoAudioFiles;
     }
     return ExitOk;

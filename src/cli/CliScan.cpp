@@ -12,6 +12,7 @@
 #include "table/AlbumTableModel.h"
 #include "io/Paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -37,7 +38,7 @@ int RunScanCommand(const QStringList& args)
 
     for (const QString& folder : arguments.names) {
         if (!QFileInfo(folder).isDir()) {
-            PrintError(QStringLiteral("Стартовая директория не найдена! (%1)").arg(folder));
+            PrintError(QCoreApplication::translate("kelvaro-cli", "Стартовая директория не найдена! (%1)").arg(folder));
             return ExitStartFolderMissing;
         }
     }
@@ -69,14 +70,14 @@ int RunScanCommand(const QStringList& args)
     QObject::connect(&driver, &ScanDriver::brokenMask, [&](const QString& mask, const QString& message, int offset) {
         if (!reportedMasks.contains(mask)) {
             reportedMasks.insert(mask);
-            PrintError(QStringLiteral("шаблон \"%1\" неверен (позиция %2): %3").arg(mask).arg(offset).arg(message));
+            PrintError(QCoreApplication::translate("kelvaro-cli", "шаблон \"%1\" неверен (позиция %2): %3").arg(mask).arg(offset).arg(message));
         }
     });
 
     for (const QString& folder : arguments.names) {
         const QString start = WithoutTrailingSlash(QFileInfo(folder).absoluteFilePath());
         if (driver.RunScan(start, options) == ScanDriver::Outcome::NoAlbums)
-            PrintError(QStringLiteral("Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
+            PrintError(QCoreApplication::translate("kelvaro-cli", "Поддерживаемые типы файлов не обнаружены! (%1)").arg(folder));
         progress.finish();
     }
     if (rows.rowCount() == 0 && table.albumCount() == 0)

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     QString languageError;
-    const auto language = kelvaro::TakeLanguageOption(args, QLocale::system(), &languageError);
+    const auto language = kelvaro::TakeLanguageOption(args, kelvaro::MessageLocale(), &languageError);
     if (!language)
         return kelvaro::cli::UsageError(languageError);
     kelvaro::InstallInterfaceLanguage(app, *language, QCoreApplication::applicationDirPath());

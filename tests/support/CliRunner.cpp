@@ -9,6 +9,11 @@ namespace kelvaro::test {
 CliRun RunCli(const QStringList& args)
 {
     QProcess process;
+    // The texts the tests look for are the program's Russian originals; numbers keep following
+    // the test's own locale (LC_ALL, LC_NUMERIC), as a test of the list separator needs.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KELVARO_CLI_PATH), args);
     if (!process.waitForFinished(120000))
         return {};

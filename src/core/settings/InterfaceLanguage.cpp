@@ -13,6 +13,12 @@ InterfaceLanguage LanguageOfLocale(const QLocale& locale)
     return locale.language() == QLocale::Russian ? InterfaceLanguage::Russian : InterfaceLanguage::English;
 }
 
+QLocale MessageLocale()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
+}
+
 std::optional<InterfaceLanguage> TakeLanguageOption(QStringList& arguments, const QLocale& locale, QString* error)
 {
     std::optional<QString> value;

@@ -15,6 +15,10 @@ enum class InterfaceLanguage { Russian, English };
 
 InterfaceLanguage LanguageOfLocale(const QLocale& locale);
 
+// The locale the user wants messages in: the first of the system's interface languages, which on
+// Linux come from LANGUAGE, then LC_ALL, LC_MESSAGES and LANG. Numbers may follow another locale.
+QLocale MessageLocale();
+
 // Takes "--lang ru|en" (or "--lang=ru|en") out of the arguments. Returns the language asked for, the
 // locale's language when the option is absent, or nothing with `error` set when the value is bad.
 std::optional<InterfaceLanguage> TakeLanguageOption(QStringList& arguments, const QLocale& locale, QString* error);
