@@ -205,9 +205,19 @@ bool Regex::search(qsizetype startOffset)
     m_matched = false;
     if (!m_code || startOffset < 0 || startOffset > m_subject.size())
         return false;
+    // Masks are the user's own, and a mask with nested quantifiers ("%A+") backtracks without end
+    // on an ordinary path: PCRE2's default limit of ten million steps costs a tenth of a second a
+    // path, hours over a collection. Real masks need a few thousand steps, so a million is room
+    // enough; the context is only read while matching, so every thread shares it.
+    static pcre2_match_context_16* const limits = [] {
+        pcre2_match_context_16* context = pcre2_match_context_create(nullptr);
+        if (context)
+            pcre2_set_match_limit(context, 1'000'000);
+        return context;
+    }();
     // Any failure, including a match or depth limit hit by a runaway pattern, counts as no match.
     const int result = pcre2_match(m_code.get(), units(m_subject), PCRE2_SIZE(m_subject.size()),
-                                   PCRE2_SIZE(startOffset), 0, m_matchData.get(), nullptr);
+                                   PCRE2_SIZE(startOffset), 0, m_matchData.get(), limits);
     m_matched = result > 0;
     return m_matched;
 }
