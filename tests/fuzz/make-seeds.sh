@@ -95,4 +95,12 @@ for mask in '%B - %Y - %A' '%Y - %A' '%B\%Y - %A' '[%Y] %B - %A (%F)' '%N - %T' 
     printf "\\x$(printf %02x $((i % 3 | (i & 1) << 7)))%s" "$mask" >"$OUT/mask/mask-$i"
     i=$((i + 1))
 done
+# CDDB replies: a query with one match, with several (exact and inexact), none, and a read
+# reply's xmcd entry in Windows-1251 with a track artist.
+mkdir -p "$OUT/cddb"
+printf '200 rock 7a0b9c0a Artist / Album\r\n' >"$OUT/cddb/query-200"
+printf '211 close matches found\r\nrock 7a0b9c0a Artist / Album\r\nmisc 7a0b9c0b Other / Disc\r\n.\r\n' >"$OUT/cddb/query-211"
+printf '210 exact matches found\r\nblues 0a0b0c0d A / B\r\n.\r\n' >"$OUT/cddb/query-210"
+printf '202 No match found\r\n' >"$OUT/cddb/query-202"
+printf '210 rock 7a0b9c0a CD database entry follows\r\n# xmcd\r\n#\r\n# Disc length: 2851 seconds\r\n#\r\n# Generated: by hand\r\n#\r\nDISCID=7a0b9c0a\r\nDTITLE=\xc0\xf0\xf2\xe8\xf1\xf2 / Album\r\nDYEAR=1999\r\nDGENRE=Rock\r\nTTITLE0=First\r\nTTITLE1=Guest / Second\r\nTTITLE1= (continued)\r\nEXTD=\r\nPLAYORDER=\r\n.\r\n' >"$OUT/cddb/read-xmcd"
 echo "make-seeds: $(find "$OUT" -type f | wc -l) seeds in $OUT"

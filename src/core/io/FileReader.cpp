@@ -1,6 +1,6 @@
 #include "io/FileReader.h"
 
-#include <QFile>
+#include "io/NativePath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -92,7 +92,7 @@ bool FileReader::open(const QString& path, qint64 tailSize)
     m_tailSize = qMax<qint64>(0, tailSize);
     // O_NONBLOCK keeps open() from waiting for a writer when the path is a named pipe; such
     // paths are refused right after by the regular-file test.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = OpenNativePath(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info {};

@@ -4,7 +4,6 @@
 #include "scan/FolderSnapshot.h"
 #include "scan/SortedTextList.h"
 
-#include <QFileInfoList>
 #include <QString>
 
 #include <atomic>
@@ -15,9 +14,10 @@ namespace kelvaro {
 using StopFlag = std::atomic<bool>;
 
 // The entries of a folder (files and folders of every kind, hidden ones included, without "."
-// and ".."), sorted by name without regard to case so that every walk sees them in one
-// repeatable order.
-QFileInfoList FolderEntries(const QString& folder);
+// and ".."), sorted by name without regard to case (names differing only in case in code point
+// order) so that every walk sees them in one repeatable order. Names that are not UTF-8 are
+// listed decoded, as DecodedFileName shows them; folders are not listed below.
+FolderSnapshot::Listing FolderEntries(const QString& folder);
 
 // Folders that the walks never enter: the recycle bin and the volume information of drives
 // formatted elsewhere (exact, case-sensitive names).

@@ -2,6 +2,7 @@
 
 #include "io/AnsiCodec.h"
 #include "io/FileReader.h"
+#include "io/NativePath.h"
 #include "io/Regex.h"
 #include "scan/AlbumDiscovery.h"
 #include "scan/SortedTextList.h"
@@ -141,14 +142,20 @@ QString FindCueImage(const QString& sheetFolder, const QString& image)
     if (image.isEmpty())
         return QString();
     // Sheets written elsewhere may name the image with "\" separators.
-    const QFileInfo exact(sheetFolder + u'/' + QString(image).replace(u'\\', u'/'));
-    if (exact.isFile())
-        return exact.filePath();
+    const QString exact = sheetFolder + u'/' + QString(image).replace(u'\\', u'/');
+    if (IsNativeFile(exact))
+        return exact;
     // Windows does not care about letter case, so a sheet written there may name "ALBUM.FLAC"
     // for "Album.flac".
-    for (const QFileInfo& entry : FolderEntries(exact.absolutePath())) {
-        if (entry.isFile() && entry.fileName().compare(exact.fileName(), Qt::CaseInsensitive) == 0)
-            return entry.filePath();
+    const qsizetype slash = exact.lastIndexOf(u'/');
+    const QString folder = exact.left(slash);
+    const QString name = exact.mid(slash + 1);
+    for (const FolderSnapshot::Entry& entry : FolderEntries(folder)) {
+        if (!entry.isDir && entry.name.compare(name, Qt::CaseInsensitive) == 0) {
+            const QString path = FolderSnapshot::PathIn(folder, entry.name);
+            if (IsNativeFile(path))
+                return path;
+        }
     }
     return QString();
 }

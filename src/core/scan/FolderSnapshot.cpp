@@ -14,7 +14,7 @@ public:
         if (!entered)
             return;
         snapshot.m_exists = true;
-        snapshot.m_entries = listing ? std::move(*listing) : ListingOf(FolderEntries(snapshot.m_path));
+        snapshot.m_entries = listing ? std::move(*listing) : FolderEntries(snapshot.m_path);
         for (Entry& entry : snapshot.m_entries) {
             if (!entry.isDir)
                 continue;
@@ -27,21 +27,6 @@ public:
     }
 };
 
-FolderSnapshot::Listing FolderSnapshot::ListingOf(const QFileInfoList& entries)
-{
-    Listing listing;
-    listing.reserve(size_t(entries.size()));
-    for (const QFileInfo& info : entries) {
-        Entry entry;
-        entry.name = info.fileName();
-        entry.isDir = info.isDir();
-        if (!entry.isDir)
-            entry.size = qMax<qint64>(0, info.size());
-        listing.push_back(std::move(entry));
-    }
-    return listing;
-}
-
 FolderSnapshot FolderSnapshot::Take(const QString& path, std::optional<Listing> listing)
 {
     FolderSnapshot snapshot;
@@ -51,9 +36,14 @@ FolderSnapshot FolderSnapshot::Take(const QString& path, std::optional<Listing> 
     return snapshot;
 }
 
+QString FolderSnapshot::PathIn(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
 QString FolderSnapshot::pathOf(const Entry& entry) const
 {
-    return m_path.endsWith(u'/') ? m_path + entry.name : m_path + u'/' + entry.name;
+    return PathIn(m_path, entry.name);
 }
 
 } // namespace kelvaro

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileInfoList>
 #include <QString>
 
 #include <memory>
@@ -26,7 +25,9 @@ public:
 
     // A folder's own entries, the folders among them not yet listed.
     using Listing = std::vector<Entry>;
-    static Listing ListingOf(const QFileInfoList& entries);
+
+    // The path of the entry called `name` in `folder`.
+    static QString PathIn(const QString& folder, const QString& name);
 
     // An empty snapshot when `path` is not a folder. `listing` is the folder's own listing when the
     // album search has taken it already; only the folders below are listed then.

@@ -1,7 +1,8 @@
 #include "scan/FolderWalk.h"
 
+#include "io/NativePath.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -34,7 +35,7 @@ namespace {
 std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
 {
     struct stat info {};
-    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    if (folder.isEmpty() || !StatNativePath(folder, info) || !S_ISDIR(info.st_mode))
         return std::nullopt;
     return FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
 }

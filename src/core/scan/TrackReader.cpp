@@ -1,9 +1,8 @@
 #include "scan/TrackReader.h"
 
 #include "io/AnsiCodec.h"
+#include "io/NativePath.h"
 #include "scan/AudioMasks.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +78,7 @@ bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInf
     const QString fileName = path.sliced(path.lastIndexOf(u'/') + 1);
     const bool ogg = FileExtension(fileName).compare(QLatin1String(".ogg"), Qt::CaseInsensitive) == 0;
     const FileReader file(path, ogg ? FileReader::OggTailSize : FileReader::TailSize);
-    if (!file.isOpen() && !QFileInfo(path).isFile())
+    if (!file.isOpen() && !IsNativeFile(path))
         return false;
     ReadTrack(file, fileName, extModeInfo, info);
     return true;

@@ -1,9 +1,9 @@
 #include "scan/Volumes.h"
 
+#include "io/NativePath.h"
 #include "io/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -48,7 +48,7 @@ VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
 VolumeInfo DeviceVolumeCache::volumeOf(const QString& path) const
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (!StatNativePath(path, info))
         return m_volumes.volumeOf(path);
     const quint64 device = quint64(info.st_dev);
     {

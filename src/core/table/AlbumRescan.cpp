@@ -1,8 +1,7 @@
 #include "table/AlbumRescan.h"
 
+#include "io/NativePath.h"
 #include "table/AlbumTableModel.h"
-
-#include <QFileInfo>
 
 namespace kelvaro {
 
@@ -30,7 +29,7 @@ void AlbumRescan::Run(const QList<Item>& items, const ScanOptions& options)
         RescanResult result;
         result.row = item.row;
         result.path = item.path;
-        result.folderFound = !item.path.isEmpty() && QFileInfo(item.path).isDir();
+        result.folderFound = !item.path.isEmpty() && IsNativeFolder(item.path);
         if (result.folderFound)
             result.update = m_analyzer.AnalyzeAlbum(item.path, options, m_stop);
         Q_EMIT rowRead(result);

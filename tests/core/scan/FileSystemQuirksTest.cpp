@@ -1,5 +1,7 @@
 #include "scan/ScanDriver.h"
 
+#include "io/NativePath.h"
+
 #include "Corpus.h"
 #include "TestFiles.h"
 
@@ -7,6 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kelvaro;
 
@@ -74,4 +81,53 @@ TEST(FileSystemQuirks, CaseTwinsLinksUpAndSheetsInAnotherCase)
     EXPECT_FALSE(cell(rows, image, ColumnKey::Errors).contains(QStringLiteral("С")))
         << cell(rows, image, ColumnKey::Errors).toStdString();
     EXPECT_EQ(cell(rows, image, ColumnKey::Media), QStringLiteral("FLAC"));
+}
+
+// Folders and files copied from Windows archives and FAT drives keep names in Windows-1251 or
+// CP866 bytes. Such albums are rows with their tracks read, shown through the code page.
+TEST(FileSystemQuirks, NamesThatAreNotUtf8)
+{
+    const QByteArray mp3 = test::readFile(test::CorpusPath(QStringLiteral("mpeg/cbr128.mp3")));
+    ASSERT_FALSE(mp3.isEmpty());
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    const auto put = [&](const QByteArray& folder, const QByteArray& file) {
+        ASSERT_TRUE(::mkdir((root + '/' + folder).constData(), 0755) == 0 || errno == EEXIST);
+        const int fd = ::open((root + '/' + folder + '/' + file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, mp3.constData(), size_t(mp3.size())), mp3.size());
+        ::close(fd);
+    };
+    // "Альбом" in Windows-1251, holding a track and a sub-folder whose name is UTF-8.
+    put("\xC0\xEB\xFC\xE1\xEE\xEC", "01 - Song.mp3");
+    put("\xC0\xEB\xFC\xE1\xEE\xEC/CD2", "01 - Song.mp3");
+    // "01 - Песня.mp3" in CP866 beside a UTF-8 name, in a folder with a UTF-8 name.
+    put("Cp866", "01 - \x8F\xA5\xE1\xAD\xEF.mp3");
+    put("Cp866", "02 - Song.mp3");
+    put("Plain", "01 - Song.mp3");
+
+    const auto rows = scan(dir.path());
+    const QString windows1251 = dir.path() + QStringLiteral("/Альбом");
+    const QString cp866 = dir.path() + QStringLiteral("/Cp866");
+    const QString plain = dir.path() + QStringLiteral("/Plain");
+    EXPECT_EQ(rows.keys(), QStringList({cp866, plain, windows1251}));
+    EXPECT_EQ(cell(rows, windows1251, ColumnKey::Tracks), QStringLiteral("2"));
+    EXPECT_EQ(cell(rows, cp866, ColumnKey::Tracks), QStringLiteral("2"));
+    // The tracks are read, not only counted: the same file gives the same stream and tags.
+    for (const ColumnKey key : {ColumnKey::Media, ColumnKey::Bitrate, ColumnKey::Artist2, ColumnKey::Album2}) {
+        EXPECT_EQ(cell(rows, windows1251, key), cell(rows, plain, key));
+        EXPECT_EQ(cell(rows, cp866, key), cell(rows, plain, key));
+    }
+    EXPECT_EQ(cell(rows, windows1251, ColumnKey::Size), cell(rows, cp866, ColumnKey::Size));
+    EXPECT_EQ(cell(rows, windows1251, ColumnKey::Time), cell(rows, cp866, ColumnKey::Time));
+    EXPECT_NE(cell(rows, windows1251, ColumnKey::Time), cell(rows, plain, ColumnKey::Time));
+
+    // A rescan finds the folder by the name shown and reads it again.
+    FixedVolume volume;
+    AlbumAnalyzer analyzer(volume);
+    const StopFlag stop {false};
+    const auto again = analyzer.AnalyzeAlbum(windows1251, ScanOptions(), stop);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->at(ColumnKey::Tracks)->text, QStringLiteral("2"));
+    EXPECT_TRUE(IsNativeFolder(windows1251));
 }

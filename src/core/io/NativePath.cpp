@@ -1,0 +1,79 @@
+#include "io/NativePath.h"
+
+#include "io/AnsiCodec.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+
+namespace kelvaro {
+
+namespace {
+
+// The path's bytes with each part that does not exist in UTF-8 encoded through AnsiCodec; empty
+// when a part exists in neither form or when no part needed the code page (the UTF-8 form was
+// tried already). One lstat per part, and only for paths whose UTF-8 form is missing.
+QByteArray ansiPath(const QString& path)
+{
+    QByteArray native = path.startsWith(u'/') ? QByteArrayLiteral("/") : QByteArray();
+    bool encoded = false;
+    struct stat info {};
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        const QByteArray prefix = native.isEmpty() || native.endsWith('/') ? native : native + '/';
+        const QByteArray utf8 = prefix + QFile::encodeName(part);
+        if (::lstat(utf8.constData(), &info) == 0) {
+            native = utf8;
+            continue;
+        }
+        if (!AnsiCodec::canEncode(part))
+            return QByteArray();
+        const QByteArray ansi = prefix + AnsiCodec::encode(part);
+        if (ansi == utf8 || ::lstat(ansi.constData(), &info) != 0)
+            return QByteArray();
+        native = ansi;
+        encoded = true;
+    }
+    return encoded ? native : QByteArray();
+}
+
+} // namespace
+
+QString DecodedFileName(QByteArrayView name)
+{
+    return name.isValidUtf8() ? QFile::decodeName(name.toByteArray()) : AnsiCodec::decode(name);
+}
+
+int OpenNativePath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    const QByteArray ansi = ansiPath(path);
+    return ansi.isEmpty() ? -1 : ::open(ansi.constData(), flags);
+}
+
+bool StatNativePath(const QString& path, struct stat& info)
+{
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    const QByteArray ansi = ansiPath(path);
+    return !ansi.isEmpty() && ::stat(ansi.constData(), &info) == 0;
+}
+
+bool IsNativeFile(const QString& path)
+{
+    struct stat info {};
+    return StatNativePath(path, info) && S_ISREG(info.st_mode);
+}
+
+bool IsNativeFolder(const QString& path)
+{
+    struct stat info {};
+    return StatNativePath(path, info) && S_ISDIR(info.st_mode);
+}
+
+} // namespace kelvaro
