@@ -2,6 +2,7 @@
 
 #include "io/NativePath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -206,5 +207,23 @@ std::optional<quint64> FileReader::u64le(QByteArrayView data, qsizetype offset) 
 std::optional<quint16> FileReader::u16be(QByteArrayView data, qsizetype offset) { return decode<quint16, 2, true>(data, offset); }
 std::optional<quint32> FileReader::u24be(QByteArrayView data, qsizetype offset) { return decode<quint32, 3, true>(data, offset); }
 std::optional<quint32> FileReader::u32be(QByteArrayView data, qsizetype offset) { return decode<quint32, 4, true>(data, offset); }
+
+qsizetype FileReader::lastIndexOf(QByteArrayView data, QByteArrayView marker, qsizetype from)
+{
+    if (marker.isEmpty() || from < 0)
+        return -1;
+    // Candidates start in [0, end): memrchr finds the first byte, memcmp checks the rest.
+    qsizetype end = std::min(from, data.size() - marker.size()) + 1;
+    while (end > 0) {
+        const void* hit = memrchr(data.data(), marker.front(), size_t(end));
+        if (!hit)
+            return -1;
+        const qsizetype at = static_cast<const char*>(hit) - data.data();
+        if (std::memcmp(data.data() + at, marker.data(), size_t(marker.size())) == 0)
+            return at;
+        end = at;
+    }
+    return -1;
+}
 
 } // namespace kelvaro

@@ -75,6 +75,10 @@ public:
     static std::optional<quint32> u24be(QByteArrayView data, qsizetype offset);
     static std::optional<quint32> u32be(QByteArrayView data, qsizetype offset);
 
+    // Where the last `marker` wholly inside `data` starts, at `from` or before; -1 when none.
+    // Signatures in tails and ancillary data are looked for backwards at memory speed.
+    static qsizetype lastIndexOf(QByteArrayView data, QByteArrayView marker, qsizetype from);
+
 private:
     // A part of the file kept in memory once read.
     struct Range {

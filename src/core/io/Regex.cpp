@@ -175,6 +175,10 @@ Regex::Regex(const QString& pattern, Options options)
         m_error = {errorMessage(errorCode), lazy.sourceOffset(qsizetype(errorOffset))};
         return;
     }
+    // Masks are matched against every path and file name of a scan, so they are compiled to
+    // machine code where PCRE2 can; where it cannot (no JIT on this platform, or no executable
+    // memory) the interpreter matches the same way.
+    pcre2_jit_compile(m_code.get(), PCRE2_JIT_COMPLETE);
     m_matchData.reset(pcre2_match_data_create_from_pattern(m_code.get(), nullptr));
     if (!m_matchData) {
         m_code.reset();

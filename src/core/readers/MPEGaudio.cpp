@@ -210,16 +210,16 @@ QByteArray findVendor(QByteArrayView block, qsizetype first, int limit)
 {
     if (BlockSize - limit - 8 < 0)
         limit = LastVendorPosition;
-    for (int i = 0; i <= limit; ++i) {
-        const qsizetype pos = LastVendorPosition - i - first;
-        if (pos < 0)
-            break;
-        if (bytesAre(block, pos, "LAME"))
-            return block.sliced(pos, std::min<qsizetype>(8, block.size() - pos)).toByteArray();
-        if (bytesAre(block, pos, "GOGO"))
-            return QByteArrayLiteral("GOGO");
-    }
-    return {};
+    const qsizetype highest = LastVendorPosition - first;
+    const qsizetype lowest = std::max<qsizetype>(0, highest - limit);
+    // The signature found nearest the block's end wins, as the backward walk met it first.
+    const qsizetype lame = FileReader::lastIndexOf(block, "LAME", highest);
+    const qsizetype gogo = FileReader::lastIndexOf(block, "GOGO", highest);
+    if (std::max(lame, gogo) < lowest)
+        return {};
+    if (lame > gogo)
+        return block.sliced(lame, std::min<qsizetype>(8, block.size() - lame)).toByteArray();
+    return QByteArrayLiteral("GOGO");
 }
 
 // Reads min(n, bytes left) bytes at offset; false when fewer came back, which after a

@@ -85,7 +85,8 @@ QString version3ModeText(quint16 lossyBits, quint16 flags)
 // as whole.
 qint64 lastBlockEndSample(QByteArrayView tail, quint32 totalSamples)
 {
-    for (qsizetype at = tail.lastIndexOf("wvpk"); at >= 0; at = at > 0 ? tail.lastIndexOf("wvpk", at - 1) : -1) {
+    for (qsizetype at = FileReader::lastIndexOf(tail, "wvpk", tail.size()); at >= 0;
+         at = FileReader::lastIndexOf(tail, "wvpk", at - 1)) {
         const QByteArrayView header = tail.sliced(at, std::min<qsizetype>(BlockHeaderSize, tail.size() - at));
         const quint16 version = U16leOrZero(header, 8);
         const qint64 index = U32leOrZero(header, 16);
