@@ -4,10 +4,10 @@
 
 namespace kelvaro {
 
-// Ogg Vorbis files, read only through libvorbisfile: the channel count, sample rate and the
-// three bitrates of the first stream's header, the total length, and the Vorbis comments
-// ARTIST, ALBUM, TITLE, DATE, GENRE and TRACKNUMBER (a later comment of a name replaces an
-// earlier one). A file is valid exactly when the library accepts it as Ogg Vorbis; Ogg files
+// Ogg Vorbis files, as libvorbisfile reads them (see VorbisStream.h): the channel count,
+// sample rate and the three bitrates of the first stream's header, the total length, and the
+// Vorbis comments ARTIST, ALBUM, TITLE, DATE, GENRE and TRACKNUMBER (a later comment of a name
+// replaces an earlier one). A file is valid exactly when the library accepts it as Ogg Vorbis; Ogg files
 // that hold FLAC, Speex or Opus are not.
 //
 // Size() is the stream decoded to 16-bit samples (total samples × 2 × channels), not the file

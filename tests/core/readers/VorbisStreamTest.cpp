@@ -1,0 +1,127 @@
+#include "readers/OggPage.h"
+#include "readers/VorbisStream.h"
+
+#include "Corpus.h"
+#include "TagFixtures.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kelvaro {
+namespace {
+
+// Where each page of a well-formed Ogg file starts.
+QList<qsizetype> pageStarts(const QByteArray& file)
+{
+    QList<qsizetype> starts;
+    for (qsizetype at = 0; at < file.size();) {
+        const qsizetype size = OggPage::ClaimedSize(file, at);
+        if (size == 0)
+            break;
+        starts.append(at);
+        at += size;
+    }
+    return starts;
+}
+
+// Lets `change` alter the page at `at` (its header fields included) and mends its CRC.
+void patchPage(QByteArray& file, qsizetype at, const std::function<void(char*)>& change)
+{
+    change(file.data() + at);
+    const qsizetype size = OggPage::ClaimedSize(file, at);
+    file.replace(at + 22, 4, test::le32(OggPageCrc(QByteArrayView(file).sliced(at, size))));
+}
+
+void setGranule(char* page, qint64 granule)
+{
+    for (int i = 0; i < 8; ++i)
+        page[6 + i] = char(quint64(granule) >> (8 * i));
+}
+
+// The first page past the headers: libvorbis writes granule 0 on header pages.
+qsizetype firstAudioPage(const QByteArray& file)
+{
+    for (const qsizetype at : pageStarts(file)) {
+        if (*FileReader::u64le(file, at + 6) != 0)
+            return at;
+    }
+    return -1;
+}
+
+struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool quickAnswers;
+};
+
+// The quick reading must give exactly what libvorbisfile gives, or leave the file to it.
+TEST(VorbisStream, QuickReadingAgreesWithTheLibraryOrLeavesTheFileToIt)
+{
+    const QByteArray mono = test::readFile(test::CorpusPath(QStringLiteral("vorbis/mono10s.ogg")));
+    ASSERT_FALSE(mono.isEmpty());
+    const QList<qsizetype> pages = pageStarts(mono);
+    const qsizetype audio = firstAudioPage(mono);
+    ASSERT_GT(audio, 0);
+
+    const auto patched = [&](qsizetype at, const std::function<void(char*)>& change) {
+        QByteArray file = mono;
+        patchPage(file, at, change);
+        return file;
+    };
+    // A second stream chained on: the same file again under another serial number.
+    QByteArray otherSerial = mono;
+    for (const qsizetype at : pages)
+        patchPage(otherSerial, at, [](char* page) { page[14] ^= 0x5A; });
+    // The setup header's first codebook without its "BCV" sync pattern.
+    QByteArray badSetup = mono;
+    const qsizetype setup = badSetup.indexOf("\x05vorbis");
+    ASSERT_GT(setup, 0);
+    ASSERT_EQ(badSetup.sliced(setup + 8, 3), "BCV");
+    patchPage(badSetup, pages[1], [&](char* page) { page[setup - pages[1] + 8] = 'X'; });
+
+    QList<Case> cases = {
+        {"as encoded", mono, true},
+        {"stream cut from a longer one", patched(audio, [](char* p) { setGranule(p, 5000); }), true},
+        {"first page states fewer samples than it holds", patched(audio, [](char* p) { setGranule(p, 1); }), true},
+        {"last page without a granule", patched(pages.last(), [](char* p) { setGranule(p, -1); }), true},
+        {"same stream twice, one serial", mono + mono, true},
+        {"chained stream of another serial", mono + otherSerial, false},
+        {"trailing ID3v1 tag", mono + "TAG" + QByteArray(125, ' '), false},
+        {"cut in half", mono.left(mono.size() / 2), false},
+        {"cut inside the headers", mono.left(audio - 10), false},
+        {"damaged setup header", badSetup, false},
+        {"first page fails its CRC", QByteArray(mono).replace(22, 4, "\1\2\3\4"), false},
+        {"page missing after the headers", mono.left(audio) + mono.sliced(audio + OggPage::ClaimedSize(mono, audio)), false},
+        {"FLAC in Ogg", test::readFile(test::CorpusPath(QStringLiteral("flac/flac-in-ogg.ogg"))), false},
+    };
+    for (const QString& name : QDir(test::CorpusPath(QStringLiteral("formats/ogg/Band - 2004 - Vorbis"))).entryList(QDir::Files))
+        cases.append({"oggenc album track", test::readFile(test::CorpusPath(QStringLiteral("formats/ogg/Band - 2004 - Vorbis/") + name)), true});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileReader file = FileReader::fromBytes(c.bytes);
+        const std::optional<VorbisStream> library = ReadVorbisStreamThroughLibrary(file);
+        const std::optional<VorbisStream> quick = ReadVorbisStreamQuickly(file);
+        EXPECT_EQ(quick.has_value(), c.quickAnswers);
+        if (quick)
+            EXPECT_EQ(quick, library);
+        EXPECT_EQ(ReadVorbisStream(file), library);
+    }
+}
+
+TEST(VorbisStream, AStreamCutFromALongerOneCountsFromItsFirstSample)
+{
+    QByteArray file = test::readFile(test::CorpusPath(QStringLiteral("vorbis/mono10s.ogg")));
+    const qsizetype audio = firstAudioPage(file);
+    ASSERT_GT(audio, 0);
+    const qint64 granule = qint64(*FileReader::u64le(file, audio + 6));
+    patchPage(file, audio, [&](char* page) { setGranule(page, granule + 44100); });
+    const std::optional<VorbisStream> stream = ReadVorbisStreamQuickly(FileReader::fromBytes(file));
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->samples, 441000 - 44100);
+}
+
+} // namespace
+} // namespace kelvaro
