@@ -26,47 +26,58 @@ bool checked(const AlbumRowUpdate& row)
 void appendJsonString(QByteArray& out, QStringView text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    auto escapeUnit = [&out](char16_t u) {
-        out += "\\u";
+    // Written straight into the buffer, grown once for the worst case: every unit escaped as
+    // \uXXXX (six bytes), more than any UTF-8 form takes.
+    const qsizetype start = out.size();
+    out.resize(start + 2 + 6 * text.size());
+    char* p = out.data() + start;
+    auto escapeUnit = [&p](char16_t u) {
+        *p++ = '\\';
+        *p++ = 'u';
         for (int shift = 12; shift >= 0; shift -= 4)
-            out += hex[(u >> shift) & 0xF];
+            *p++ = hex[(u >> shift) & 0xF];
     };
-    out += '"';
+    auto escaped = [&p](char c) {
+        *p++ = '\\';
+        *p++ = c;
+    };
+    *p++ = '"';
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             switch (u) {
-            case u'"': out += "\\\""; break;
-            case u'\\': out += "\\\\"; break;
-            case u'\b': out += "\\b"; break;
-            case u'\f': out += "\\f"; break;
-            case u'\n': out += "\\n"; break;
-            case u'\r': out += "\\r"; break;
-            case u'\t': out += "\\t"; break;
+            case u'"': escaped('"'); break;
+            case u'\\': escaped('\\'); break;
+            case u'\b': escaped('b'); break;
+            case u'\f': escaped('f'); break;
+            case u'\n': escaped('n'); break;
+            case u'\r': escaped('r'); break;
+            case u'\t': escaped('t'); break;
             default:
                 if (u < 0x20)
                     escapeUnit(u);
                 else
-                    out += char(u);
+                    *p++ = char(u);
             }
         } else if (u < 0x800) {
-            out += char(0xC0 | (u >> 6));
-            out += char(0x80 | (u & 0x3F));
+            *p++ = char(0xC0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3F));
         } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+            *p++ = char(0xF0 | (c >> 18));
+            *p++ = char(0x80 | ((c >> 12) & 0x3F));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(u)) {
             escapeUnit(u);
         } else {
-            out += char(0xE0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
+            *p++ = char(0xE0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
         }
     }
-    out += '"';
+    *p++ = '"';
+    out.resize(p - out.constData());
 }
 
 // The cell keys in the order a QJsonObject keeps them, asked of one once.

@@ -148,9 +148,14 @@ MaskRegex& CompiledMask(const QString& mask, MaskUse use, bool leadZero, const Q
     // emptied only when edited masks and odd extensions have piled up.
     constexpr size_t MaxKept = 256;
     thread_local std::unordered_map<QString, std::unique_ptr<MaskRegex>> kept;
-    QString key = QString::number(int(use) * 2 + int(leadZero));
-    for (const QString* part : {&head, &mask, &tail})
-        key += QChar(0) + *part;
+    // Looked up for every path and name of a scan: one allocation for the key, no temporaries.
+    QString key;
+    key.reserve(4 + head.size() + mask.size() + tail.size());
+    key += QChar(u'0' + int(use) * 2 + int(leadZero));
+    for (const QString* part : {&head, &mask, &tail}) {
+        key += QChar(0);
+        key += *part;
+    }
     auto found = kept.find(key);
     if (found == kept.end()) {
         if (kept.size() >= MaxKept)
