@@ -2,9 +2,6 @@
 
 #include "io/NativePath.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <sys/stat.h>
 #include <optional>
 #include <utility>
@@ -47,13 +44,22 @@ FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
     const std::optional<FolderId> id = folderId(folder);
     if (!id)
         return Entered(nullptr, {});
-    // The walk starts here: the folders above it are off limits for its whole length. Resolving
-    // the path once per walk is cheap beside a stat per folder.
+    // The walk starts here: the folders above it are off limits for its whole length. The
+    // kernel takes ".." from the folder a path leads to, whatever links it went through, so
+    // climbing by ".." meets the real parents with one stat each and no link to read. The root
+    // is its own parent; the depth bound only keeps a path within PATH_MAX.
     if (m_inside.empty()) {
         m_above.clear();
-        for (QDir up(QFileInfo(folder).canonicalFilePath()); !up.isRoot() && up.cdUp();) {
-            if (const std::optional<FolderId> above = folderId(up.path()))
-                m_above.insert(*above);
+        constexpr int MaxLevels = 1000;
+        QString up = folder;
+        FolderId below = *id;
+        for (int level = 0; level < MaxLevels; ++level) {
+            up += QStringLiteral("/..");
+            const std::optional<FolderId> above = folderId(up);
+            if (!above || *above == below)
+                break;
+            m_above.insert(*above);
+            below = *above;
         }
     }
     if (m_above.count(*id) != 0 || !m_inside.insert(*id).second)
