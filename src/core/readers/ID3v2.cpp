@@ -126,6 +126,18 @@ bool TID3v2::Load(const QString& path)
 
 bool TID3v2::Load(const FileReader& file)
 {
+    if (!LoadHeader(file))
+        return false;
+    if (FVersionId < 2 || FVersionId > 4 || FTagSize == 0)
+        return true;
+    Slots values;
+    readFrames(file, values);
+    takeValues(values);
+    return true;
+}
+
+bool TID3v2::LoadHeader(const FileReader& file)
+{
     Reset();
     if (!file.isOpen())
         return false;
@@ -140,12 +152,6 @@ bool TID3v2::Load(const FileReader& file)
     const bool hasFooter = quint8(header[5]) & FooterFlag;
     const qint64 tagSize = syncSafe(QByteArrayView(header).sliced(6, 4)) + HeaderSize + (hasFooter ? FooterSize : 0);
     FTagSize = tagSize > file.size() ? 0 : int(tagSize);
-    if (FVersionId < 2 || FVersionId > 4 || FTagSize == 0)
-        return true;
-
-    Slots values;
-    readFrames(file, values);
-    takeValues(values);
     return true;
 }
 

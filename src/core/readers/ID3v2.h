@@ -24,6 +24,9 @@ public:
     bool Load(const QString& path);
     // The same through a reader that the other readers of the track share.
     bool Load(const FileReader& file);
+    // The header alone (Exists, VersionId, TagSize), for a reader that only needs to know where
+    // the tag ends; the texts stay empty.
+    bool LoadHeader(const FileReader& file);
 
     bool Exists() const { return FExists; }
     // Byte 3 of the header; versions 2, 3 and 4 have their frames read.

@@ -275,7 +275,8 @@ bool TMPEGaudio::Load(const FileReader& file)
 
     // Both tag readers must have read the file: the ID3v2 tag says where the search starts and
     // the end tags where the audio ends. A file too short for an ID3v2 header holds no stream.
-    const bool id3v2Read = FID3v2.Load(file);
+    // Of the ID3v2 tag only its size counts here; the MP3 input reads its texts.
+    const bool id3v2Read = FID3v2.LoadHeader(file);
     const bool id3v1Read = FID3v1.Load(file);
     if (id3v2Read && id3v1Read) {
         FFileSize = file.size();

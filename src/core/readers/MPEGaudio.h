@@ -103,6 +103,7 @@ public:
     qint64 AudioEnd() const { return FAudioEnd; }
 
     const TID3v1& ID3v1() const { return FID3v1; }
+    // The header of the leading tag: where the stream search starts. Its texts are not read.
     const TID3v2& ID3v2() const { return FID3v2; }
     // Owned for the shape of the readers' family; an MP3's APE tag is never loaded.
     const TAPETag& APETag() const { return FAPETag; }
