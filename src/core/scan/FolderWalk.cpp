@@ -3,6 +3,9 @@
 #include "io/NativePath.h"
 
 #include <sys/stat.h>
+
+#include <atomic>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -37,30 +40,73 @@ std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
     return FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
+// The folders above a folder, climbing by ".." from `path` (whose id is `start`). The kernel
+// takes ".." from the folder a path leads to, whatever links it went through, so the climb meets
+// the real parents with one stat each and no link to read. The root is its own parent; the
+// depth bound only keeps the path within PATH_MAX.
+std::set<FolderWalkPath::FolderId> foldersAbove(QString path, FolderWalkPath::FolderId start)
+{
+    std::set<FolderWalkPath::FolderId> above;
+    constexpr int MaxLevels = 1000;
+    for (int level = 0; level < MaxLevels; ++level) {
+        path += QStringLiteral("/..");
+        const std::optional<FolderWalkPath::FolderId> parent = folderId(path);
+        if (!parent || *parent == start)
+            break;
+        above.insert(*parent);
+        start = *parent;
+    }
+    return above;
+}
+
+// Albums share their parent folders, so what lies above a parent is looked up once per thread
+// and scan: a scan or rescan starts a new generation, and a thread's cache from an older one
+// is dropped, so folders moved between scans are seen where they are now.
+std::atomic<quint64> g_generation {0};
+
+struct AncestryCache {
+    quint64 generation = ~quint64(0);
+    std::map<FolderWalkPath::FolderId, std::set<FolderWalkPath::FolderId>> aboveParent;
+};
+
+const std::set<FolderWalkPath::FolderId>& foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
+{
+    constexpr size_t MaxParents = 4096;
+    thread_local AncestryCache cache;
+    const quint64 generation = g_generation.load(std::memory_order_relaxed);
+    if (cache.generation != generation || cache.aboveParent.size() >= MaxParents) {
+        cache.aboveParent.clear();
+        cache.generation = generation;
+    }
+    auto found = cache.aboveParent.find(parent);
+    if (found == cache.aboveParent.end()) {
+        std::set<FolderWalkPath::FolderId> above = foldersAbove(parentPath, parent);
+        above.insert(parent);
+        found = cache.aboveParent.emplace(parent, std::move(above)).first;
+    }
+    return found->second;
+}
+
 } // namespace
+
+void FolderWalkPath::StartNewWalks()
+{
+    g_generation.fetch_add(1, std::memory_order_relaxed);
+}
 
 FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
 {
     const std::optional<FolderId> id = folderId(folder);
     if (!id)
         return Entered(nullptr, {});
-    // The walk starts here: the folders above it are off limits for its whole length. The
-    // kernel takes ".." from the folder a path leads to, whatever links it went through, so
-    // climbing by ".." meets the real parents with one stat each and no link to read. The root
-    // is its own parent; the depth bound only keeps a path within PATH_MAX.
+    // The walk starts here: the folders above it are off limits for its whole length.
     if (m_inside.empty()) {
-        m_above.clear();
-        constexpr int MaxLevels = 1000;
-        QString up = folder;
-        FolderId below = *id;
-        for (int level = 0; level < MaxLevels; ++level) {
-            up += QStringLiteral("/..");
-            const std::optional<FolderId> above = folderId(up);
-            if (!above || *above == below)
-                break;
-            m_above.insert(*above);
-            below = *above;
-        }
+        const QString parentPath = folder + QStringLiteral("/..");
+        const std::optional<FolderId> parent = folderId(parentPath);
+        if (parent && *parent != *id)
+            m_above = foldersAboveParent(parentPath, *parent);
+        else
+            m_above.clear();
     }
     if (m_above.count(*id) != 0 || !m_inside.insert(*id).second)
         return Entered(nullptr, {});

@@ -39,6 +39,10 @@ public:
 
     [[nodiscard]] Entered enter(const QString& folder);
 
+    // What lies above a walk's first folder is remembered by its parent for the rest of a scan.
+    // A scan and a rescan call this before their first walk, so nothing of an earlier one counts.
+    static void StartNewWalks();
+
 private:
     std::set<FolderId> m_inside;
     // The parents of the folder the walk started in.

@@ -2,6 +2,7 @@
 
 #include "io/Paths.h"
 #include "names/ValueFormat.h"
+#include "scan/FolderWalk.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -62,6 +63,7 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
 
     SortedTextList albums(SortedTextList::Duplicates::Exact);
     AlbumListings listings;
+    FolderWalkPath::StartNewWalks();
     FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings);
     if (m_stop.load())
         return Outcome::Stopped;

@@ -1,6 +1,7 @@
 #include "table/AlbumRescan.h"
 
 #include "io/NativePath.h"
+#include "scan/FolderWalk.h"
 #include "table/AlbumTableModel.h"
 
 namespace kelvaro {
@@ -23,6 +24,7 @@ QList<AlbumRescan::Item> AlbumRescan::ItemsOf(const AlbumTableModel& model, RowR
 
 void AlbumRescan::Run(const QList<Item>& items, const ScanOptions& options)
 {
+    FolderWalkPath::StartNewWalks();
     for (const Item& item : items) {
         if (m_stop.load())
             return;

@@ -25,11 +25,12 @@ public:
 };
 
 // Every row of a scan of `root`, by album path.
-QMap<QString, AlbumRowUpdate> scan(const QString& root)
+QMap<QString, AlbumRowUpdate> scan(const QString& root, int jobs = 0)
 {
     FixedVolume volume;
     AlbumAnalyzer analyzer(volume);
     ScanDriver driver(analyzer, volume);
+    driver.setJobs(jobs);
     QMap<QString, AlbumRowUpdate> rows;
     QObject::connect(&driver, &ScanDriver::albumAnalysed, [&rows](const AlbumRowUpdate& row, int, int) {
         rows.insert(row.at(ColumnKey::Path)->text, row);
@@ -81,6 +82,25 @@ TEST(FileSystemQuirks, CaseTwinsLinksUpAndSheetsInAnotherCase)
     EXPECT_FALSE(cell(rows, image, ColumnKey::Errors).contains(QStringLiteral("С")))
         << cell(rows, image, ColumnKey::Errors).toStdString();
     EXPECT_EQ(cell(rows, image, ColumnKey::Media), QStringLiteral("FLAC"));
+}
+
+// What lies above an album's folder is remembered for a scan, by the album's parent. A folder
+// moved before the next scan is seen where it is then: the link "up2 -> ../.." that led to the
+// collection's root now leads to the new folder above, whose stray track must not join the album.
+TEST(FileSystemQuirks, FoldersMovedBetweenScansAreSeenWhereTheyAreNow)
+{
+    const QByteArray mp3 = test::readFile(test::CorpusPath(QStringLiteral("mpeg/cbr128.mp3")));
+    ASSERT_FALSE(mp3.isEmpty());
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    test::writeFile(root + QStringLiteral("/Shelf/Album/01 - Song.mp3"), mp3);
+    ASSERT_TRUE(QFile::link(QStringLiteral("../.."), root + QStringLiteral("/Shelf/Album/up2")));
+    ASSERT_EQ(cell(scan(root, 1), root + QStringLiteral("/Shelf/Album"), ColumnKey::Tracks), QStringLiteral("1"));
+
+    test::writeFile(root + QStringLiteral("/Box/stray.mp3"), mp3);
+    ASSERT_TRUE(QDir(root).rename(QStringLiteral("Shelf"), QStringLiteral("Box/Shelf")));
+    const auto rows = scan(root, 1);
+    EXPECT_EQ(cell(rows, root + QStringLiteral("/Box/Shelf/Album"), ColumnKey::Tracks), QStringLiteral("1"));
 }
 
 // Folders and files copied from Windows archives and FAT drives keep names in Windows-1251 or
