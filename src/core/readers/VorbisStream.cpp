@@ -180,7 +180,8 @@ public:
         const bool first = m_offset == 0;
         if (first != bool(page->flags & OggPage::FirstOfStream))
             return std::nullopt;
-        if (!first && (page->serial != m_serial || page->sequence != m_sequence + 1))
+        // In 64 bits, as libogg counts: after 0xFFFFFFFF no page follows without a gap.
+        if (!first && (page->serial != m_serial || qint64(page->sequence) != qint64(m_sequence) + 1))
             return std::nullopt;
         m_serial = page->serial;
         m_sequence = page->sequence;
