@@ -124,42 +124,51 @@ bool ScanDriver::analyseInOrder(const SortedTextList& albums, AlbumListings& lis
     return true;
 }
 
-// Workers take albums in order and leave each row in a ring of slots; this thread hands the rows
-// on in order as they complete. A worker runs at most `window` albums ahead of the last row
-// handed on, so memory stays flat however long one album takes.
+// Albums are taken in order and each row is left in a ring of slots; this thread hands the rows
+// on in order. It is one of the analysing threads itself: while the row it must hand on next is
+// still being analysed elsewhere, it takes the next album instead of waiting, so a scan on N
+// processors runs N threads, not N workers and a waiting thread that preempts them for every row.
+// No album is taken more than `window` albums ahead of the last row handed on, so memory stays
+// flat however long one album takes.
 bool ScanDriver::analyseInParallel(const SortedTextList& albums, AlbumListings& listings, const ScanOptions& options,
                                    const Volume& volume, int jobs, const VolumeQuery& scanVolumes)
 {
     const int count = albums.size();
     const int window = jobs * 4;
     std::vector<std::optional<Analysed>> ring(static_cast<size_t>(window));
-    int next = 0;      // the next album a worker takes
+    int next = 0;      // the next album to take
     int delivered = 0; // rows handed on so far
     auto slot = [&](int album) -> std::optional<Analysed>& { return ring[static_cast<size_t>(album % window)]; };
+    auto takeable = [&] { return next < count && next < delivered + window; };
 
+    auto analyseAndKeep = [&](AlbumAnalyzer& analyzer, int album) {
+        Analysed analysed = analyse(analyzer, albums.at(album), listings, options, volume);
+        bool awaited = false;
+        {
+            const std::lock_guard lock(m_wakeLock);
+            slot(album) = std::move(analysed);
+            awaited = album == delivered; // the row this thread may be waiting for
+        }
+        if (awaited)
+            m_wake.notify_all();
+    };
     auto work = [&](AlbumAnalyzer& analyzer) {
         for (;;) {
             int album = 0;
             {
                 std::unique_lock lock(m_wakeLock);
-                m_wake.wait(lock, [&] { return m_stop.load() || next >= count || next < delivered + window; });
+                m_wake.wait(lock, [&] { return m_stop.load() || next >= count || takeable(); });
                 if (m_stop.load() || next >= count)
                     return;
                 album = next++;
             }
-            Analysed analysed = analyse(analyzer, albums.at(album), listings, options, volume);
-            {
-                const std::lock_guard lock(m_wakeLock);
-                slot(album) = std::move(analysed);
-            }
-            m_wake.notify_all();
+            analyseAndKeep(analyzer, album);
         }
     };
 
-    // The caller's analyzer is one of the workers'; the others get their own readers.
+    // This thread analyses with the caller's analyzer; the others get their own readers.
     std::vector<std::unique_ptr<AlbumAnalyzer>> analyzers;
     std::vector<std::thread> workers;
-    workers.emplace_back(work, std::ref(m_analyzer));
     for (int k = 1; k < jobs; ++k) {
         analyzers.push_back(std::make_unique<AlbumAnalyzer>(m_volumes));
         analyzers.back()->setScanVolumes(&scanVolumes);
@@ -168,20 +177,32 @@ bool ScanDriver::analyseInParallel(const SortedTextList& albums, AlbumListings& 
     }
 
     bool completed = true;
-    for (int i = 0; i < count; ++i) {
-        std::optional<Analysed> album;
-        {
-            std::unique_lock lock(m_wakeLock);
-            m_wake.wait(lock, [&] { return m_stop.load() || slot(i).has_value(); });
-            if (m_stop.load()) {
-                completed = false;
-                break;
+    for (int i = 0; i < count && completed; ++i) {
+        std::optional<Analysed> row;
+        while (!row) {
+            int album = -1;
+            {
+                std::unique_lock lock(m_wakeLock);
+                if (!slot(i).has_value() && !takeable())
+                    m_wake.wait(lock, [&] { return m_stop.load() || slot(i).has_value(); });
+                if (m_stop.load()) {
+                    completed = false;
+                    break;
+                }
+                if (slot(i).has_value()) {
+                    row = std::exchange(slot(i), std::nullopt);
+                    delivered = i + 1;
+                } else {
+                    album = next++;
+                }
             }
-            album = std::exchange(slot(i), std::nullopt);
-            delivered = i + 1;
+            if (album >= 0)
+                analyseAndKeep(m_analyzer, album);
         }
-        m_wake.notify_all();
-        deliver(*album, i + 1, count);
+        if (!row)
+            break;
+        m_wake.notify_all(); // a worker may wait for the window to move on
+        deliver(*row, i + 1, count);
     }
     for (std::thread& worker : workers)
         worker.join();
