@@ -85,7 +85,8 @@ protected:
     {
         const QString before = child<QLabel>(w, "lbFound")->text();
         child<QPushButton>(w, "sbGetAlbum")->click();
-        QTest::qWaitFor([w, before] { return child<QLabel>(w, "lbFound")->text() != before; }, 5000);
+        // A search repeated for the same disc may show the same count; then the wait runs out.
+        (void)QTest::qWaitFor([w, before] { return child<QLabel>(w, "lbFound")->text() != before; }, 5000);
     }
 
     QTemporaryDir dir;
@@ -129,7 +130,7 @@ TEST_F(TfmAddAudioCDTest, ImageOfTwelveTracksFillsTheGridAndTheStatusBar)
     EXPECT_EQ(panels(w).value(0), QStringLiteral("Треков: "));
 
     w->close();
-    QTest::qWaitFor([&main] { return main->AudioCdWindow() == nullptr; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&main] { return main->AudioCdWindow() == nullptr; }, 2000));
     EXPECT_TRUE(main->isVisible());
 }
 
@@ -212,7 +213,7 @@ TEST_F(TfmAddAudioCDTest, FailedLookupIsShownAndLeavesTheWindowUsable)
     auto main = makeMain();
     TfmAddAudioCD* w = open(*main);
     w->close();
-    QTest::qWaitFor([&main] { return main->AudioCdWindow() == nullptr; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&main] { return main->AudioCdWindow() == nullptr; }, 2000));
 
     // The server of the settings page counts at the moment the window opens.
     main->findChild<QSpinBox*>(QStringLiteral("edCddbPort"))->setValue(failing.port());

@@ -105,8 +105,9 @@ TEST(VorbisStream, QuickReadingAgreesWithTheLibraryOrLeavesTheFileToIt)
         const std::optional<VorbisStream> library = ReadVorbisStreamThroughLibrary(file);
         const std::optional<VorbisStream> quick = ReadVorbisStreamQuickly(file);
         EXPECT_EQ(quick.has_value(), c.quickAnswers);
-        if (quick)
+        if (quick) {
             EXPECT_EQ(quick, library);
+        }
         EXPECT_EQ(ReadVorbisStream(file), library);
     }
 }
