@@ -80,9 +80,7 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::child<T>(*w, name);
     }
 
     QTemporaryDir dir;

@@ -4,8 +4,24 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace kelvaro::test {
+
+// A window's control by its object name; the test fails when there is none.
+template <typename T>
+T* child(const QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+template <typename T>
+T* child(const QObject* parent, const char* name)
+{
+    return child<T>(*parent, name);
+}
 
 // Answers the next message box that opens (with its default button) and remembers what it said.
 // It looks for the box for two seconds, or until it goes out of scope.

@@ -39,9 +39,7 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::child<T>(*w, name);
     }
 
     // The title of the settings page that holds the widget.

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "GuiTestHelpers.h"
 #include "TestFiles.h"
 #include "TfmScaner.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using test::child;
 
 namespace {
 
@@ -33,13 +35,6 @@ protected:
 
     std::unique_ptr<TfmScaner> makeWindow() { return std::make_unique<TfmScaner>(LaunchOptions{settings, {}}); }
 
-    template <typename T>
-    static T* child(const QWidget& w, const char* name)
-    {
-        T* found = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     static QStringList items(const QComboBox* combo)
     {

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using test::child;
 
 namespace {
 
@@ -51,13 +52,6 @@ protected:
 
     std::unique_ptr<TfmScaner> makeWindow() { return std::make_unique<TfmScaner>(LaunchOptions{settings, {}}); }
 
-    template <typename T>
-    static T* child(const QWidget& w, const char* name)
-    {
-        T* found = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     // A program in a folder with blanks that writes each argument it gets on a line of its own.
     QString fakeProgram(const char* name)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using test::child;
 
 namespace {
 
@@ -59,13 +60,6 @@ protected:
         return main.AudioCdWindow();
     }
 
-    template <typename T>
-    static T* child(const QWidget* w, const char* name)
-    {
-        T* found = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     static QString cell(const TfmAddAudioCD* w, int row, int column)
     {

@@ -1,3 +1,4 @@
+#include "GuiTestHelpers.h"
 #include "TestFiles.h"
 
 #include "HintSwitch.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using test::child;
 
 namespace {
 
@@ -86,13 +88,6 @@ struct ExportFixture {
     std::unique_ptr<TfmExport> open() { return std::make_unique<TfmExport>(albums, settings, dir.path(), nullptr); }
 };
 
-template <typename T>
-T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 QString text(const TfmExport& w, int row, ExportColumn column)
 {

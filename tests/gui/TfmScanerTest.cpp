@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvaro;
+using test::child;
 
 namespace {
 
@@ -53,13 +54,6 @@ protected:
         return out;
     }
 
-    template <typename T>
-    static T* child(const QWidget& w, const char* name)
-    {
-        T* found = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     QTemporaryDir dir;
     QString music;
