@@ -1,6 +1,7 @@
 #include "GridCommands.h"
 
 #include "BusyTable.h"
+#include "TableSelection.h"
 #include "TfmValue.h"
 
 #include "io/Paths.h"
@@ -42,40 +43,12 @@ int GridCommands::albumCount() const
 
 std::optional<RowRun> GridCommands::selectedAlbums() const
 {
-    const QItemSelection selection = m_grid->selectionModel()->selection();
-    if (selection.isEmpty())
-        return std::nullopt;
-    int top = selection.first().top();
-    int bottom = selection.first().bottom();
-    for (const QItemSelectionRange& range : selection) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-    }
-    return SelectedDataRows(top, bottom, albumCount());
+    return SelectedDataRows(*m_grid, albumCount());
 }
 
 CellBlock GridCommands::selectedBlock() const
 {
-    CellBlock block;
-    const auto rows = selectedAlbums();
-    if (!rows)
-        return block;
-    block.top = rows->first;
-    block.bottom = rows->last();
-    const QItemSelection selection = m_grid->selectionModel()->selection();
-    const QHeaderView* header = m_grid->horizontalHeader();
-    for (int position = 0; position < header->count(); ++position) {
-        const int column = header->logicalIndex(position);
-        if (column == ErrorsColumn || column == CheckColumn || header->isSectionHidden(column))
-            continue;
-        for (const QItemSelectionRange& range : selection) {
-            if (range.left() <= column && column <= range.right()) {
-                block.columns.append(column);
-                break;
-            }
-        }
-    }
-    return block;
+    return SelectedCellBlock(*m_grid, albumCount(), {ErrorsColumn, CheckColumn});
 }
 
 void GridCommands::checkAll(bool checked)

@@ -5,6 +5,7 @@
 #include "ColorCombo.h"
 #include "ExternalPrograms.h"
 #include "HintSwitch.h"
+#include "TableSelection.h"
 #include "TfmValue.h"
 
 #include "export/ExportTableModel.h"
@@ -371,34 +372,7 @@ void TfmExport::RefillWithQuestion()
 
 CellBlock TfmExport::selectedBlock() const
 {
-    CellBlock block;
-    const QItemSelection selection = ui->GridExp->selectionModel()->selection();
-    if (selection.isEmpty())
-        return block;
-    int top = selection.first().top();
-    int bottom = selection.first().bottom();
-    for (const QItemSelectionRange& range : selection) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-    }
-    const auto rows = SelectedDataRows(top, bottom, m_model->dataRowCount());
-    if (!rows)
-        return block;
-    block.top = rows->first;
-    block.bottom = rows->last();
-    const QHeaderView* header = ui->GridExp->horizontalHeader();
-    for (int position = 0; position < header->count(); ++position) {
-        const int column = header->logicalIndex(position);
-        if (header->isSectionHidden(column))
-            continue;
-        for (const QItemSelectionRange& range : selection) {
-            if (range.left() <= column && column <= range.right()) {
-                block.columns.append(column);
-                break;
-            }
-        }
-    }
-    return block;
+    return SelectedCellBlock(*ui->GridExp, m_model->dataRowCount());
 }
 
 void TfmExport::btFormatClick()
