@@ -96,6 +96,15 @@ struct VorbisFileHandle {
 
 // ---- The quick way -----------------------------------------------------------------------
 
+// A packet as libvorbis takes it; the library only reads the bytes.
+ogg_packet packetOf(QByteArrayView bytes)
+{
+    ogg_packet op {};
+    op.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+    op.bytes = long(bytes.size());
+    return op;
+}
+
 // A vorbis_info and vorbis_comment that clear themselves.
 struct HeaderState {
     vorbis_info info;
@@ -115,9 +124,7 @@ struct HeaderState {
 
     bool take(const QByteArray& packet, bool first)
     {
-        ogg_packet op {};
-        op.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(packet.constData()));
-        op.bytes = long(packet.size());
+        ogg_packet op = packetOf(packet);
         op.b_o_s = first ? 1 : 0;
         return vorbis_synthesis_headerin(&info, &comments, &op) == 0;
     }
@@ -242,9 +249,7 @@ std::optional<qint64> initialSampleOffset(PageWalk& walk, const HeaderState& set
     long lastBlock = -1;
     const qsizetype complete = page->packets.size() - (page->lastPacketOpen ? 1 : 0);
     for (qsizetype i = 0; i < complete; ++i) {
-        ogg_packet op {};
-        op.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(page->packets[i].data()));
-        op.bytes = long(page->packets[i].size());
+        ogg_packet op = packetOf(page->packets[i]);
         // Only reads the decoded setup, so one state serves every thread.
         const long block = vorbis_packet_blocksize(const_cast<vorbis_info*>(&setup.info), &op);
         if (block < 0)
