@@ -4,7 +4,9 @@
 
 #include <QJsonObject>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace kelvaro::cli {
 
@@ -80,55 +82,73 @@ void appendJsonString(QByteArray& out, QStringView text)
     out.resize(p - out.constData());
 }
 
-// The cell keys in the order a QJsonObject keeps them, asked of one once.
-const QList<ColumnKey>& jsonCellOrder()
+// Bytes appended without the general insert path of QByteArray::append, which dominated the row.
+void appendRaw(QByteArray& out, QByteArrayView bytes)
 {
-    static const QList<ColumnKey> order = [] {
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    std::memcpy(out.data() + start, bytes.data(), size_t(bytes.size()));
+}
+
+// The cell keys in the order a QJsonObject keeps them, asked of one once, with each key's JSON
+// text made once too.
+struct JsonKeys {
+    QList<ColumnKey> order;
+    std::array<QByteArray, ColumnCount> quoted;
+};
+
+const JsonKeys& jsonKeys()
+{
+    static const JsonKeys keys = [] {
+        JsonKeys made;
         QJsonObject object;
-        for (int c = 0; c < ColumnCount; ++c)
-            object.insert(ColumnKeyText(static_cast<ColumnKey>(c)), 0);
-        QList<ColumnKey> keys;
+        for (int c = 0; c < ColumnCount; ++c) {
+            const auto key = static_cast<ColumnKey>(c);
+            object.insert(ColumnKeyText(key), 0);
+            appendJsonString(made.quoted[c], ColumnKeyText(key));
+        }
         for (const QString& text : object.keys())
-            keys.append(*ColumnKeyFromText(text));
-        return keys;
+            made.order.append(*ColumnKeyFromText(text));
+        return made;
     }();
-    return order;
+    return keys;
 }
 
 // One album of {"albums":[...]} laid out as QJsonDocument indents it (four spaces a level, the
 // albums two levels deep, keys in its order), written directly: building a QJsonObject for every
 // row cost more than reading the row's files.
-QByteArray albumJson(const AlbumRowUpdate& row, int number)
+void appendAlbumJson(QByteArray& out, const AlbumRowUpdate& row, int number)
 {
-    QByteArray out;
-    out.reserve(4096);
-    out += "        {\n            \"cells\": {\n";
+    const JsonKeys& keys = jsonKeys();
+    appendRaw(out, "        {\n            \"cells\": {\n");
     bool first = true;
-    for (const ColumnKey key : jsonCellOrder()) {
-        out += first ? "                " : ",\n                ";
+    for (const ColumnKey key : keys.order) {
+        appendRaw(out, first ? "                " : ",\n                ");
         first = false;
-        appendJsonString(out, ColumnKeyText(key));
-        out += ": ";
+        appendRaw(out, keys.quoted[int(key)]);
+        appendRaw(out, ": ");
         if (key == ColumnKey::Check)
-            out += checked(row) ? "true" : "false";
+            appendRaw(out, checked(row) ? "true" : "false");
+        else if (const auto& cell = row.at(key))
+            appendJsonString(out, cell->text);
         else
-            appendJsonString(out, cellText(row, key));
+            appendRaw(out, "\"\"");
     }
-    out += "\n            },\n            \"hint\": ";
+    appendRaw(out, "\n            },\n            \"hint\": ");
     appendJsonString(out, row.errorsHint.value_or(QString()));
-    out += ",\n            \"row\": " + QByteArray::number(number) + ",\n            \"yellow\": [\n";
+    appendRaw(out, ",\n            \"row\": ");
+    appendRaw(out, QByteArray::number(number));
+    appendRaw(out, ",\n            \"yellow\": [\n");
     first = true;
     for (int c = 0; c < ColumnCount; ++c) {
-        const auto key = static_cast<ColumnKey>(c);
-        const auto& cell = row.at(key);
+        const auto& cell = row.at(static_cast<ColumnKey>(c));
         if (!cell || cell->shade != CellShade::Yellow)
             continue;
-        out += first ? "                " : ",\n                ";
+        appendRaw(out, first ? "                " : ",\n                ");
         first = false;
-        appendJsonString(out, ColumnKeyText(key));
+        appendRaw(out, keys.quoted[c]);
     }
-    out += first ? "            ]\n        }" : "\n            ]\n        }";
-    return out;
+    appendRaw(out, first ? "            ]\n        }" : "\n            ]\n        }");
 }
 
 } // namespace
@@ -170,8 +190,11 @@ void AlbumRowWriter::add(const AlbumRowUpdate& row)
         addTextRow(row);
         return;
     }
-    const QByteArray album = albumJson(row, m_rows);
-    write(m_rows == 1 ? "{\n    \"albums\": [\n" + album : ",\n" + album);
+    // One buffer for every row: it keeps its capacity, so a row costs no allocation.
+    m_buffer.truncate(0);
+    appendRaw(m_buffer, m_rows == 1 ? "{\n    \"albums\": [\n" : ",\n");
+    appendAlbumJson(m_buffer, row, m_rows);
+    write(m_buffer);
 }
 
 void AlbumRowWriter::addTextRow(const AlbumRowUpdate& row)

@@ -42,6 +42,7 @@ private:
     QString m_outputFile;
     std::unique_ptr<QSaveFile> m_file;
     int m_rows = 0;
+    QByteArray m_buffer;
 
     QList<ColumnKey> m_columns;
     QList<qsizetype> m_widths;

@@ -11,9 +11,9 @@ namespace {
 constexpr qsizetype CrcField = 22;
 constexpr qsizetype SegmentCountField = 26;
 
-// Tables for four bytes at a time: Tables[k][v] is the remainder of byte v followed by k zero
+// Tables for eight bytes at a time: Tables[k][v] is the remainder of byte v followed by k zero
 // bytes. Pages are checked whole, and a byte at a time costs more than the rest of the read.
-using CrcTables = std::array<std::array<quint32, 256>, 4>;
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
 constexpr CrcTables Tables = [] {
     CrcTables tables {};
     for (quint32 i = 0; i < 256; ++i) {
@@ -31,9 +31,10 @@ constexpr CrcTables Tables = [] {
 
 quint32 crcUpdate(quint32 crc, const quint8* bytes, qsizetype size)
 {
-    for (; size >= 4; bytes += 4, size -= 4) {
+    for (; size >= 8; bytes += 8, size -= 8) {
         const quint32 x = crc ^ (quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3]);
-        crc = Tables[3][x >> 24] ^ Tables[2][(x >> 16) & 0xFF] ^ Tables[1][(x >> 8) & 0xFF] ^ Tables[0][x & 0xFF];
+        crc = Tables[7][x >> 24] ^ Tables[6][(x >> 16) & 0xFF] ^ Tables[5][(x >> 8) & 0xFF] ^ Tables[4][x & 0xFF]
+            ^ Tables[3][bytes[4]] ^ Tables[2][bytes[5]] ^ Tables[1][bytes[6]] ^ Tables[0][bytes[7]];
     }
     for (; size > 0; ++bytes, --size)
         crc = (crc << 8) ^ Tables[0][(crc >> 24) ^ *bytes];

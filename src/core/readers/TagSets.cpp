@@ -6,17 +6,27 @@ namespace kelvaro {
 
 void TTagSet::SetValue(QStringView name, const QString& value)
 {
-    FValues.insert(name.toString().toCaseFolded(), value);
+    for (auto& [key, text] : FValues) {
+        if (name.compare(key, Qt::CaseInsensitive) == 0) {
+            text = value;
+            return;
+        }
+    }
+    FValues.emplace_back(name.toString(), value);
 }
 
 QString TTagSet::Value(QStringView name) const
 {
-    return FValues.value(name.toString().toCaseFolded());
+    for (const auto& [key, text] : FValues) {
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return text;
+    }
+    return {};
 }
 
 bool TTagSet::IsEmpty() const
 {
-    return FValues.isEmpty();
+    return FValues.empty();
 }
 
 void TTagSet::Clear()

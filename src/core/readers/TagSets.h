@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringView>
+
+#include <utility>
+#include <vector>
 
 namespace kelvaro {
 
@@ -20,7 +22,9 @@ public:
     void Clear();
 
 private:
-    QHash<QString, QString> FValues; // by case-folded name
+    // A tag holds a handful of the names a reader knows, so a list searched from the front beats
+    // hashing case-folded copies of the name for every set and every lookup.
+    std::vector<std::pair<QString, QString>> FValues;
 };
 
 // The Vorbis comments the analysis reads (Ogg Vorbis and FLAC).
