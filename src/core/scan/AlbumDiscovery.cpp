@@ -5,7 +5,10 @@
 #include "scan/FolderWalk.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <dirent.h>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,25 +17,93 @@ namespace kelvaro {
 
 namespace {
 
-void findIn(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop,
-            FolderWalkPath& path, AlbumListings* listings)
+// A folder the search is yet to look in, with the path of folders down to it.
+struct PendingFolder {
+    QString path;
+    FolderWalkPath walk;
+};
+
+// What one thread of the search found.
+struct Found {
+    QStringList albums;
+    std::vector<std::pair<QString, FolderSnapshot::Listing>> listings;
+};
+
+// Looks in one folder and adds to `below` the folders to look in next: those met before its first
+// audio file.
+void lookIn(PendingFolder& folder, const AudioMasks& masks, const StopFlag& stop, bool keepListings, Found& found,
+            std::vector<PendingFolder>& below)
 {
-    const auto entered = path.enter(folder);
+    const auto entered = folder.walk.enter(folder.path);
     if (!entered)
         return;
-    FolderSnapshot::Listing entries = FolderEntries(folder);
+    FolderSnapshot::Listing entries = FolderEntries(folder.path);
     for (const FolderSnapshot::Entry& entry : entries) {
         if (stop.load(std::memory_order_relaxed))
             break;
         if (entry.isDir) {
+            // Copied while inside this folder, so the walks below know it is above them.
             if (!IsSkippedFolderName(entry.name))
-                findIn(FolderSnapshot::PathIn(folder, entry.name), masks, albums, stop, path, listings);
+                below.push_back({FolderSnapshot::PathIn(folder.path, entry.name), folder.walk});
         } else if (masks.matches(entry.name)) {
-            const QString album = WithoutTrailingSlash(folder);
-            if (albums.add(album) && listings)
-                (*listings)[album] = std::move(entries);
+            found.albums.append(WithoutTrailingSlash(folder.path));
+            if (keepListings)
+                found.listings.emplace_back(found.albums.back(), std::move(entries));
             break;
         }
+    }
+}
+
+// The folders still to look in, shared by the threads of one search. They are taken last in,
+// first out, so each thread goes down its branch first and the stack stays short. The search is
+// over when the stack is empty and no thread is looking in a folder that could add to it.
+class SearchStack {
+public:
+    explicit SearchStack(PendingFolder first) { m_stack.push_back(std::move(first)); }
+
+    // False when the search is over or stopped.
+    bool take(PendingFolder& folder, const StopFlag& stop)
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [&] { return !m_stack.empty() || m_busy == 0 || stop.load(); });
+        if (m_stack.empty() || stop.load()) {
+            lock.unlock();
+            m_changed.notify_all();
+            return false;
+        }
+        folder = std::move(m_stack.back());
+        m_stack.pop_back();
+        ++m_busy;
+        return true;
+    }
+
+    // Hands on the folders below the one taken last, the first of them on top.
+    void done(std::vector<PendingFolder>& below)
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            for (auto it = below.rbegin(); it != below.rend(); ++it)
+                m_stack.push_back(std::move(*it));
+            --m_busy;
+        }
+        below.clear();
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<PendingFolder> m_stack;
+    int m_busy = 0;
+};
+
+void search(SearchStack& stack, const AudioMasks& masks, const StopFlag& stop, bool keepListings, Found& found)
+{
+    PendingFolder folder;
+    std::vector<PendingFolder> below;
+    while (stack.take(folder, stop)) {
+        lookIn(folder, masks, stop, keepListings, found, below);
+        stack.done(below);
     }
 }
 
@@ -93,12 +164,31 @@ bool IsSkippedFolderName(const QString& name)
 }
 
 void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop,
-                      AlbumListings* listings)
+                      AlbumListings* listings, int threads)
 {
     if (masks.isEmpty())
         return;
-    FolderWalkPath path;
-    findIn(folder, masks, albums, stop, path, listings);
+    // Listing folders is mostly waiting for the kernel, and branches do not depend on each other,
+    // so every thread takes folders from one stack. What they found is put in order at the end.
+    SearchStack stack({folder, FolderWalkPath()});
+    std::vector<Found> found(size_t(std::max(1, threads)));
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < found.size(); ++k)
+        helpers.emplace_back([&, k] { search(stack, masks, stop, listings != nullptr, found[k]); });
+    search(stack, masks, stop, listings != nullptr, found[0]);
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    QStringList all;
+    for (Found& part : found) {
+        all.append(std::move(part.albums));
+        if (listings) {
+            // The same folder reached twice (through links) has one listing: the first kept.
+            for (auto& [album, listing] : part.listings)
+                listings->try_emplace(album, std::move(listing));
+        }
+    }
+    albums.addAll(std::move(all));
 }
 
 } // namespace kelvaro

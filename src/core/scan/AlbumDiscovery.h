@@ -30,8 +30,9 @@ using AlbumListings = std::unordered_map<QString, FolderSnapshot::Listing>;
 // Adds to `albums` every folder below (and including) `folder` that directly holds an audio
 // file, and its listing to `listings` when given. A folder's entries are looked at in order until
 // the first audio file: sub-folders met before it are searched too, those after it are not (their
-// files belong to the album anyway). Stops at the next entry once `stop` is set.
+// files belong to the album anyway). Stops at the next entry once `stop` is set. `threads`
+// threads look in folders at once; the result is the same for any number.
 void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedTextList& albums, const StopFlag& stop,
-                      AlbumListings* listings = nullptr);
+                      AlbumListings* listings = nullptr, int threads = 1);
 
 } // namespace kelvaro

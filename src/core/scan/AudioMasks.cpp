@@ -11,12 +11,13 @@ AudioMasks::AudioMasks()
 
 bool AudioMasks::matches(const QString& fileName) const
 {
-    const QString extension = FileExtension(fileName);
-    if (extension.isEmpty())
+    // Asked for every entry of every folder: compared in place, without building "*.ext".
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
         return false;
-    const QString mask = u'*' + extension;
+    const QStringView extension = QStringView(fileName).sliced(dot);
     for (const QString& m : m_masks) {
-        if (QString::compare(m, mask, Qt::CaseInsensitive) == 0)
+        if (m.startsWith(u'*') && QStringView(m).sliced(1).compare(extension, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <optional>
@@ -25,8 +26,13 @@ FolderWalkPath::Entered::Entered(Entered&& other) noexcept
 
 FolderWalkPath::Entered::~Entered()
 {
-    if (m_path)
-        m_path->m_inside.erase(m_id);
+    if (!m_path)
+        return;
+    // Walks leave folders in the order they entered them, so this is the last one.
+    auto& inside = m_path->m_inside;
+    const auto at = std::find(inside.rbegin(), inside.rend(), m_id);
+    if (at != inside.rend())
+        inside.erase(std::next(at).base());
 }
 
 namespace {
@@ -66,10 +72,10 @@ std::atomic<quint64> g_generation {0};
 
 struct AncestryCache {
     quint64 generation = ~quint64(0);
-    std::map<FolderWalkPath::FolderId, std::set<FolderWalkPath::FolderId>> aboveParent;
+    std::map<FolderWalkPath::FolderId, std::shared_ptr<const std::set<FolderWalkPath::FolderId>>> aboveParent;
 };
 
-const std::set<FolderWalkPath::FolderId>& foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
+std::shared_ptr<const std::set<FolderWalkPath::FolderId>> foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
 {
     constexpr size_t MaxParents = 4096;
     thread_local AncestryCache cache;
@@ -82,7 +88,7 @@ const std::set<FolderWalkPath::FolderId>& foldersAboveParent(const QString& pare
     if (found == cache.aboveParent.end()) {
         std::set<FolderWalkPath::FolderId> above = foldersAbove(parentPath, parent);
         above.insert(parent);
-        found = cache.aboveParent.emplace(parent, std::move(above)).first;
+        found = cache.aboveParent.emplace(parent, std::make_shared<const std::set<FolderWalkPath::FolderId>>(std::move(above))).first;
     }
     return found->second;
 }
@@ -106,10 +112,11 @@ FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
         if (parent && *parent != *id)
             m_above = foldersAboveParent(parentPath, *parent);
         else
-            m_above.clear();
+            m_above.reset();
     }
-    if (m_above.count(*id) != 0 || !m_inside.insert(*id).second)
+    if ((m_above && m_above->count(*id) != 0) || std::find(m_inside.begin(), m_inside.end(), *id) != m_inside.end())
         return Entered(nullptr, {});
+    m_inside.push_back(*id);
     return Entered(this, *id);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kelvaro {
 
@@ -13,6 +15,9 @@ namespace kelvaro {
 // sibling albums' tracks); entering a folder that is already on the way down, or one above the
 // walk's first folder, is refused instead. One stat per folder tells, where resolving the
 // canonical path would read every link on the way.
+//
+// A copy taken while inside a folder goes on from there: a search that hands the folders below
+// to other threads gives each a copy of the path down to it.
 class FolderWalkPath {
 public:
     using FolderId = std::pair<quint64, quint64>; // device, inode
@@ -44,9 +49,10 @@ public:
     static void StartNewWalks();
 
 private:
-    std::set<FolderId> m_inside;
-    // The parents of the folder the walk started in.
-    std::set<FolderId> m_above;
+    // From the walk's first folder down; a few folders deep, so a copy is cheap.
+    std::vector<FolderId> m_inside;
+    // The parents of the folder the walk started in, shared by every walk below the same parent.
+    std::shared_ptr<const std::set<FolderId>> m_above;
 };
 
 } // namespace kelvaro

@@ -64,7 +64,8 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     SortedTextList albums(SortedTextList::Duplicates::Exact);
     AlbumListings listings;
     FolderWalkPath::StartNewWalks();
-    FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings);
+    const int threads = m_jobs > 0 ? m_jobs : QThread::idealThreadCount();
+    FindAlbumFolders(startFolder, m_masks, albums, m_stop, &listings, threads);
     if (m_stop.load())
         return Outcome::Stopped;
     if (albums.isEmpty())
@@ -81,7 +82,7 @@ ScanDriver::Outcome ScanDriver::RunScan(const QString& folder, const ScanOptions
     // The DISC ID of each album is the label of the volume it lies on, asked once per device.
     const DeviceVolumeCache scanVolumes(m_volumes);
     m_analyzer.setScanVolumes(&scanVolumes);
-    const int jobs = std::min(count, m_jobs > 0 ? m_jobs : QThread::idealThreadCount());
+    const int jobs = std::min(count, threads);
     const bool completed = jobs <= 1 ? analyseInOrder(albums, listings, options, volume)
                                      : analyseInParallel(albums, listings, options, volume, jobs, scanVolumes);
     m_analyzer.setScanVolumes(nullptr);

@@ -1,6 +1,7 @@
 #include "scan/SortedTextList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvaro {
 
@@ -50,6 +51,18 @@ bool SortedTextList::add(const QString& text)
         return false;
     m_items.insert(pos, text);
     return true;
+}
+
+void SortedTextList::addAll(QStringList texts)
+{
+    QStringList all = std::exchange(m_items, {});
+    all.append(std::move(texts));
+    std::stable_sort(all.begin(), all.end(), [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
+    m_items.reserve(all.size());
+    for (QString& text : all) {
+        if (m_items.isEmpty() || compare(m_items.constLast(), text) != 0)
+            m_items.append(std::move(text));
+    }
 }
 
 bool SortedTextList::contains(const QString& text) const

@@ -18,6 +18,9 @@ public:
 
     // Returns false when an equal item was already there.
     bool add(const QString& text);
+    // Adds many texts at once, sorted once rather than inserted one by one; of equal texts the
+    // one already there, or else the first given, is kept.
+    void addAll(QStringList texts);
     bool contains(const QString& text) const;
     void clear() { m_items.clear(); }
 

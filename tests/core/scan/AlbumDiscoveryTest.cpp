@@ -92,6 +92,39 @@ TEST(AlbumDiscovery, SymbolicLinkLoopsEndTheWalk)
     EXPECT_EQ(discover(dir.path()), QStringList{QStringLiteral("Music/Album")});
 }
 
+// Threads share the folders to look in; what they find is the same list, listings and all.
+TEST(AlbumDiscovery, ThreadsFindWhatOneThreadFinds)
+{
+    QTemporaryDir dir;
+    QStringList tree;
+    for (int shelf = 0; shelf < 12; ++shelf) {
+        for (int album = 0; album < 6; ++album) {
+            const QString folder = QStringLiteral("Shelf %1/Artist %2/Album").arg(shelf).arg(album);
+            tree << folder + "/CD1/01.mp3" << folder + "/CD2/01.flac" << folder + "/Scans/front.jpg";
+        }
+    }
+    tree << "Shelf 3/RECYCLER/x/01.mp3" << "Shelf 5/Artist 1/Album/Zbonus/01.mp3";
+    test::makeTree(dir.path(), tree);
+    ASSERT_TRUE(QFile::link(dir.path(), dir.path() + QStringLiteral("/Shelf 7/back to the top")));
+
+    auto find = [&](int threads) {
+        SortedTextList albums(SortedTextList::Duplicates::Exact);
+        AlbumListings listings;
+        StopFlag stop{false};
+        FindAlbumFolders(dir.path(), AudioMasks(), albums, stop, &listings, threads);
+        QStringList keys;
+        for (const auto& [album, listing] : listings)
+            keys.append(album + u' ' + QString::number(listing.size()));
+        keys.sort();
+        return std::make_pair(albums.items(), keys);
+    };
+    const auto one = find(1);
+    EXPECT_EQ(one.first.size(), 12 * 6 * 2 + 1);
+    EXPECT_EQ(one.second.size(), one.first.size());
+    for (const int threads : {2, 4, 8})
+        EXPECT_EQ(find(threads), one) << threads << " threads";
+}
+
 // The search hands each album folder's listing on, so the analysis does not list it again; the
 // snapshot built on it reads like one taken afresh.
 TEST(AlbumDiscovery, KeepsTheListingOfEachAlbumFolder)

@@ -37,6 +37,13 @@ TEST(SortedTextList, OrderIsQtsCaselessOrder)
             return caseless != 0 ? caseless < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
         });
         EXPECT_EQ(list.items(), expected);
+
+        // Many at once give the same list, keeping the text that was there or came first.
+        SortedTextList many(duplicates);
+        for (const QString& text : texts.first(5))
+            many.add(text);
+        many.addAll(texts.sliced(3));
+        EXPECT_EQ(many.items(), expected);
     }
 }
 
