@@ -7,6 +7,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev
   libflac-dev libvorbis-dev libcdio-dev libpcre2-dev libgsf-1-dev libxlsxwriter-dev
+  libgoogle-perftools-dev
   libgtest-dev
   # make fuzz: libFuzzer comes with clang
   clang libfuzzer-14-dev
