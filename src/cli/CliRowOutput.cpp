@@ -170,17 +170,27 @@ AlbumRowWriter::AlbumRowWriter(const QString& format, const QStringList& order, 
 void AlbumRowWriter::write(const QByteArray& bytes)
 {
     if (m_outputFile.isEmpty()) {
+        // Standard output is read as the rows come: each goes out at once.
         std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
         std::fflush(stdout);
         return;
     }
+    // Nobody sees a saved file before it is committed, so rows go to it in large writes.
+    m_pending += bytes;
+    if (m_pending.size() >= PendingLimit)
+        writePending();
+}
+
+void AlbumRowWriter::writePending()
+{
     if (!m_file) {
         m_file = std::make_unique<QSaveFile>(m_outputFile);
         m_file->open(QIODevice::WriteOnly);
     }
     // A failed write shows when the file is committed.
     if (m_file->isOpen())
-        m_file->write(bytes);
+        m_file->write(m_pending);
+    m_pending.truncate(0);
 }
 
 void AlbumRowWriter::add(const AlbumRowUpdate& row)
@@ -240,6 +250,8 @@ int AlbumRowWriter::finish()
     if (m_rows == 0)
         return ExitOk;
     write(m_json ? QByteArray("\n    ]\n}\n") : textTable());
+    if (!m_outputFile.isEmpty())
+        writePending();
     if (m_file && !(m_file->isOpen() && m_file->commit())) {
         PrintError(QStringLiteral("cannot write %1: %2").arg(m_outputFile, m_file->errorString()));
         return ExitUsage;

@@ -35,6 +35,7 @@ public:
 
 private:
     void write(const QByteArray& bytes);
+    void writePending();
     void addTextRow(const AlbumRowUpdate& row);
     QByteArray textTable() const;
 
@@ -43,6 +44,9 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     int m_rows = 0;
     QByteArray m_buffer;
+    // Rows not yet written to the output file.
+    static constexpr qsizetype PendingLimit = 256 * 1024;
+    QByteArray m_pending;
 
     QList<ColumnKey> m_columns;
     QList<qsizetype> m_widths;

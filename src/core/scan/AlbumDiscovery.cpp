@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,10 +35,11 @@ struct Found {
 void lookIn(PendingFolder& folder, const AudioMasks& masks, const StopFlag& stop, bool keepListings, Found& found,
             std::vector<PendingFolder>& below)
 {
-    const auto entered = folder.walk.enter(folder.path);
+    OpenFolder opened(folder.path);
+    const auto entered = folder.walk.enter(folder.path, opened.id());
     if (!entered)
         return;
-    FolderSnapshot::Listing entries = FolderEntries(folder.path);
+    FolderSnapshot::Listing entries = opened.list();
     for (const FolderSnapshot::Entry& entry : entries) {
         if (stop.load(std::memory_order_relaxed))
             break;
@@ -117,16 +119,32 @@ struct SortedEntry {
 
 FolderSnapshot::Listing FolderEntries(const QString& folder)
 {
+    return OpenFolder(folder).list();
+}
+
+OpenFolder::OpenFolder(const QString& folder)
     // Listed by hand: Qt leaves out names that are not UTF-8, and cannot list a folder whose own
     // name is not.
-    const int fd = OpenNativePath(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    : m_fd(OpenNativePath(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode))
+        m_id = FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FolderSnapshot::Listing OpenFolder::list()
+{
+    if (m_fd < 0)
         return {};
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
+    DIR* dir = ::fdopendir(std::exchange(m_fd, -1));
+    if (!dir)
         return {};
-    }
     std::vector<SortedEntry> sorted;
     while (const dirent* found = ::readdir(dir)) {
         const QByteArrayView name(found->d_name);

@@ -2,11 +2,13 @@
 
 #include "scan/AudioMasks.h"
 #include "scan/FolderSnapshot.h"
+#include "scan/FolderWalk.h"
 #include "scan/SortedTextList.h"
 
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <unordered_map>
 
 namespace kelvaro {
@@ -18,6 +20,25 @@ using StopFlag = std::atomic<bool>;
 // order) so that every walk sees them in one repeatable order. Names that are not UTF-8 are
 // listed decoded, as DecodedFileName shows them; folders are not listed below.
 FolderSnapshot::Listing FolderEntries(const QString& folder);
+
+// A folder opened to be listed: its id comes from the open descriptor, so a walk checks it and
+// lists it with one lookup of its path.
+class OpenFolder {
+public:
+    explicit OpenFolder(const QString& folder);
+    ~OpenFolder();
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    // Nothing when the path is no folder (links followed) or cannot be opened.
+    const std::optional<FolderWalkPath::FolderId>& id() const { return m_id; }
+    // The entries as FolderEntries gives them; empty when the folder could not be opened.
+    FolderSnapshot::Listing list();
+
+private:
+    int m_fd = -1;
+    std::optional<FolderWalkPath::FolderId> m_id;
+};
 
 // Folders that the walks never enter: the recycle bin and the volume information of drives
 // formatted elsewhere (exact, case-sensitive names).

@@ -10,11 +10,15 @@ class FolderSnapshot::Walk {
 public:
     static void list(FolderSnapshot& snapshot, FolderWalkPath& path, std::optional<Listing> listing)
     {
-        const auto entered = path.enter(snapshot.m_path);
+        // A folder listed here is opened once, for its id and its entries.
+        std::optional<OpenFolder> opened;
+        if (!listing)
+            opened.emplace(snapshot.m_path);
+        const auto entered = opened ? path.enter(snapshot.m_path, opened->id()) : path.enter(snapshot.m_path);
         if (!entered)
             return;
         snapshot.m_exists = true;
-        snapshot.m_entries = listing ? std::move(*listing) : FolderEntries(snapshot.m_path);
+        snapshot.m_entries = listing ? std::move(*listing) : opened->list();
         for (Entry& entry : snapshot.m_entries) {
             if (!entry.isDir)
                 continue;

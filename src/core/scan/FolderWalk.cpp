@@ -102,22 +102,27 @@ void FolderWalkPath::StartNewWalks()
 
 FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
 {
-    const std::optional<FolderId> id = folderId(folder);
-    if (!id)
+    return enter(folder, folderId(folder));
+}
+
+FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder, const std::optional<FolderId>& found)
+{
+    if (!found)
         return Entered(nullptr, {});
+    const FolderId id = *found;
     // The walk starts here: the folders above it are off limits for its whole length.
     if (m_inside.empty()) {
         const QString parentPath = folder + QStringLiteral("/..");
         const std::optional<FolderId> parent = folderId(parentPath);
-        if (parent && *parent != *id)
+        if (parent && *parent != id)
             m_above = foldersAboveParent(parentPath, *parent);
         else
             m_above.reset();
     }
-    if ((m_above && m_above->count(*id) != 0) || std::find(m_inside.begin(), m_inside.end(), *id) != m_inside.end())
+    if ((m_above && m_above->count(id) != 0) || std::find(m_inside.begin(), m_inside.end(), id) != m_inside.end())
         return Entered(nullptr, {});
-    m_inside.push_back(*id);
-    return Entered(this, *id);
+    m_inside.push_back(id);
+    return Entered(this, id);
 }
 
 } // namespace kelvaro

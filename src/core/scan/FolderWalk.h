@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     };
 
     [[nodiscard]] Entered enter(const QString& folder);
+    // The same for a folder whose id the caller has taken already (nothing: no folder).
+    [[nodiscard]] Entered enter(const QString& folder, const std::optional<FolderId>& id);
 
     // What lies above a walk's first folder is remembered by its parent for the rest of a scan.
     // A scan and a rescan call this before their first walk, so nothing of an earlier one counts.
