@@ -2,7 +2,34 @@
 
 #include "io/Regex.h"
 
+#include <algorithm>
+
 namespace kelvaro {
+
+int CompareCaseless(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        int foldedX = x;
+        int foldedY = y;
+        if (x < 0x80 && y < 0x80) {
+            foldedX = x >= u'A' && x <= u'Z' ? x + 32 : x;
+            foldedY = y >= u'A' && y <= u'Z' ? y + 32 : y;
+        } else if (QChar::isSurrogate(x) || QChar::isSurrogate(y)) {
+            // A pair folds as one character. Everything before lies outside surrogate pairs,
+            // so Qt's reading starts cleanly here.
+            return QtPrivate::compareStrings(a.sliced(i), b.sliced(i), Qt::CaseInsensitive);
+        } else if (x != y) {
+            foldedX = int(QChar::toCaseFolded(char32_t(x)));
+            foldedY = int(QChar::toCaseFolded(char32_t(y)));
+        }
+        if (foldedX != foldedY)
+            return foldedX - foldedY;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace kelvaro {
 
@@ -8,6 +9,16 @@ namespace kelvaro {
 // of `set` (in any letter case) as well: TrimChars(",G,F,", ",") is "G,F". An empty set leaves
 // the text as it is.
 QString TrimChars(const QString& text, const QString& set);
+
+// QString::compare without regard to case, to the letter (the sign of its result), for the
+// comparisons that run for every name and tag of a scan: ASCII is folded inline, other
+// characters of the Basic Multilingual Plane through QChar's case folding, and from the first
+// surrogate on Qt decides.
+int CompareCaseless(QStringView a, QStringView b);
+inline bool EqualCaseless(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && CompareCaseless(a, b) == 0;
+}
 
 // The letter-case modes of the export window's case list, by index.
 enum class CaseMode : int {

@@ -1,13 +1,14 @@
 #include "readers/TagSets.h"
 
 #include "io/AnsiCodec.h"
+#include "names/TextCase.h"
 
 namespace kelvaro {
 
 void TTagSet::SetValue(QStringView name, const QString& value)
 {
     for (auto& [key, text] : FValues) {
-        if (name.compare(key, Qt::CaseInsensitive) == 0) {
+        if (EqualCaseless(name, key)) {
             text = value;
             return;
         }
@@ -18,7 +19,7 @@ void TTagSet::SetValue(QStringView name, const QString& value)
 QString TTagSet::Value(QStringView name) const
 {
     for (const auto& [key, text] : FValues) {
-        if (name.compare(key, Qt::CaseInsensitive) == 0)
+        if (EqualCaseless(name, key))
             return text;
     }
     return {};

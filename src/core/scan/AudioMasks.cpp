@@ -1,5 +1,7 @@
 #include "scan/AudioMasks.h"
 
+#include "names/TextCase.h"
+
 namespace kelvaro {
 
 AudioMasks::AudioMasks()
@@ -17,7 +19,7 @@ bool AudioMasks::matches(const QString& fileName) const
         return false;
     const QStringView extension = QStringView(fileName).sliced(dot);
     for (const QString& m : m_masks) {
-        if (m.startsWith(u'*') && QStringView(m).sliced(1).compare(extension, Qt::CaseInsensitive) == 0)
+        if (m.startsWith(u'*') && EqualCaseless(QStringView(m).sliced(1), extension))
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "names/TextCase.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -106,6 +107,27 @@ TEST(TextCase, ConvertCaseAppliesTheModeThenTheRomanFix)
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(ConvertCase(text, c.mode, c.fixRoman), QString::fromUtf16(c.result))
             << text.toStdString() << " mode " << int(c.mode);
+    }
+}
+
+// The fast caseless comparison gives Qt's answer for every pair: ASCII, Cyrillic, Greek final
+// sigma, German sharp s, Latin with accents, characters beyond the BMP and lone surrogates.
+TEST(TextCase, CompareCaselessAgreesWithQt)
+{
+    const QStringList texts = {
+        QStringLiteral("abc"), QStringLiteral("ABD"), QStringLiteral("ab"), QString(),
+        QStringLiteral("Кино"), QStringLiteral("КИНО"), QStringLiteral("кинО2"), QStringLiteral("Ёж"), QStringLiteral("ежи"),
+        QStringLiteral("ΣΊΣΥΦΟΣ"), QStringLiteral("σίσυφος"), QStringLiteral("Straße"), QStringLiteral("STRASSE"),
+        QStringLiteral("Émile"), QStringLiteral("emile"), QStringLiteral("[_]"), QStringLiteral("a{b}"),
+        QString::fromUtf16(u"x\U0001D400"), QString::fromUtf16(u"x\U0001D41A"), QString::fromUtf16(u"X\U00010400"),
+        QString::fromUtf16(u"x\U00010428"), QString(QChar(0xD800)) + u'a', QString(QChar(0xDC00)) + u'a',
+    };
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            EXPECT_EQ(sign(CompareCaseless(a, b)), sign(QString::compare(a, b, Qt::CaseInsensitive))) << a.toStdString() << " / " << b.toStdString();
+            EXPECT_EQ(EqualCaseless(a, b), QString::compare(a, b, Qt::CaseInsensitive) == 0) << a.toStdString() << " / " << b.toStdString();
+        }
     }
 }
 
