@@ -25,6 +25,9 @@ for line in open(sys.argv[1], encoding='utf-8', errors='replace'):
     path_match = PATH.search(args)
     path = path_match.group(1) if path_match else None
     first = args.split(',')[0].strip()
+    # A name relative to an open folder (fstatat of a listing, openat) is that folder's entry.
+    if path and not path.startswith('/') and first.isdigit() and int(first) in open_fds:
+        path = open_fds[int(first)].rstrip('/') + '/' + path
     if name in ('open', 'openat') and path:
         if AUDIO.search(path):
             per_file[path]['open'] += 1
