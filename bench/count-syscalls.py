@@ -16,6 +16,7 @@ FD_CALLS = {'read', 'pread64', 'fstat', 'newfstatat', 'statx', 'lseek', 'close',
 per_file = collections.defaultdict(collections.Counter)
 listings = collections.Counter()
 open_fds = {}  # fd -> path
+listed = set()  # folder descriptors whose entries were read
 
 for line in open(sys.argv[1], encoding='utf-8', errors='replace'):
     m = CALL.match(line)
@@ -31,10 +32,14 @@ for line in open(sys.argv[1], encoding='utf-8', errors='replace'):
     if name in ('open', 'openat') and path:
         if AUDIO.search(path):
             per_file[path]['open'] += 1
-        if 'O_DIRECTORY' in args and result >= 0:
-            listings[path.rstrip('/')] += 1
         if result >= 0:
             open_fds[result] = path
+            listed.discard(result)
+        continue
+    # A folder opened only to open its files by name is no listing; reading its entries is.
+    if name == 'getdents64' and first.isdigit() and int(first) in open_fds and int(first) not in listed:
+        listed.add(int(first))
+        listings[open_fds[int(first)].rstrip('/')] += 1
         continue
     if name in FD_CALLS and first.isdigit() and (name not in ('newfstatat', 'statx') or path == ''):
         fd_path = open_fds.get(int(first))

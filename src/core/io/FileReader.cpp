@@ -14,6 +14,10 @@ namespace kelvaro {
 
 namespace {
 
+// O_NONBLOCK keeps open() from waiting for a writer when the path is a named pipe; such paths are
+// refused right after by the regular-file test.
+constexpr int OpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
 // Decodes a little- or big-endian unsigned number of `width` bytes at offset, when they are all there.
 template<typename T, int width, bool bigEndian>
 std::optional<T> decode(QByteArrayView data, qsizetype offset)
@@ -90,10 +94,18 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept
 bool FileReader::open(const QString& path, qint64 tailSize)
 {
     close();
+    return adopt(OpenNativePath(path, OpenFlags), tailSize);
+}
+
+bool FileReader::openIn(int folder, const QString& name, qint64 tailSize)
+{
+    close();
+    return adopt(OpenNativeName(folder, name, OpenFlags), tailSize);
+}
+
+bool FileReader::adopt(int fd, qint64 tailSize)
+{
     m_tailSize = qMax<qint64>(0, tailSize);
-    // O_NONBLOCK keeps open() from waiting for a writer when the path is a named pipe; such
-    // paths are refused right after by the regular-file test.
-    const int fd = OpenNativePath(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info {};

@@ -45,6 +45,8 @@ public:
     // Opens a regular file read-only (folders, devices and pipes are refused) and closes any
     // file open before. The size is taken once here.
     bool open(const QString& path, qint64 tailSize = TailSize);
+    // The same for the entry `name` of an open folder.
+    bool openIn(int folder, const QString& name, qint64 tailSize = TailSize);
     void close();
 
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }
@@ -87,6 +89,8 @@ private:
         bool tried = false;
     };
 
+    // Takes on a descriptor just opened: keeps it when it is a regular file.
+    bool adopt(int fd, qint64 tailSize);
     // Reads exactly n bytes (n <= 8) into buffer; false when they are not all in the file.
     bool readExact(qint64 offset, char* buffer, qint64 n) const;
     // Where the n bytes at offset lie in memory, filling the head or tail range on first use;

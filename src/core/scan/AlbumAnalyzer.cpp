@@ -151,8 +151,9 @@ void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
     const int threshold = options.bitrateThreshold();
     const auto extensionCase = static_cast<ExtensionCase>(options.rgTrkExtReg);
     TScanTrackInfo t;
+    TrackFolder folder;
     for (const QString& file : album.files.items()) {
-        if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t))
+        if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t, &folder))
             continue; // gone since it was listed: neither read nor counted
 
         // A file cut short counts with the unreadable ones, and its hint line says how much

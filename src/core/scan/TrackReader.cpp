@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kelvaro {
 
@@ -70,14 +72,38 @@ const TrackReader::Branch TrackReader::Branches[] = {
     {u".wav", &TrackReader::readWav},
 };
 
-bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info)
+TrackFolder::~TrackFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int TrackFolder::descriptorOf(QStringView path)
+{
+    if (m_fd >= 0 && path == m_path)
+        return m_fd;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_path = path.toString();
+    m_fd = OpenNativePath(m_path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_fd;
+}
+
+bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info, TrackFolder* folder)
 {
     info = {};
     // The file is opened once for all its readers. One that exists but cannot be opened (no
     // read permission) still counts, as a track no reader could read.
-    const QString fileName = path.sliced(path.lastIndexOf(u'/') + 1);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString fileName = path.sliced(slash + 1);
     const bool ogg = FileExtension(fileName).compare(QLatin1String(".ogg"), Qt::CaseInsensitive) == 0;
-    const FileReader file(path, ogg ? FileReader::OggTailSize : FileReader::TailSize);
+    const qint64 tailSize = ogg ? FileReader::OggTailSize : FileReader::TailSize;
+    const int folderFd = folder && slash > 0 ? folder->descriptorOf(QStringView(path).first(slash)) : -1;
+    FileReader file;
+    if (folderFd >= 0)
+        file.openIn(folderFd, fileName, tailSize);
+    else
+        file.open(path, tailSize);
     if (!file.isOpen() && !IsNativeFile(path))
         return false;
     ReadTrack(file, fileName, extModeInfo, info);
