@@ -9,7 +9,12 @@ namespace kelvaro {
 int CompareCaseless(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
+    // Paths share long beginnings, and equal units fold equally: the comparison starts where
+    // the texts differ, or at the high half of a pair whose low halves differ.
+    qsizetype start = std::mismatch(a.begin(), a.begin() + common, b.begin()).first - a.begin();
+    if (start > 0 && start < common && QChar::isHighSurrogate(a[start - 1].unicode()))
+        --start;
+    for (qsizetype i = start; i < common; ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
         int foldedX = x;

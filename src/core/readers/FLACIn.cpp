@@ -138,7 +138,57 @@ TFLACIn::~TFLACIn()
     Close();
 }
 
+std::optional<QByteArray> FlacMetadataWithoutSkippedBodies(const FileReader& file)
+{
+    constexpr quint8 LastBlock = 0x80;
+    constexpr quint8 Padding = 1;
+    constexpr quint8 Picture = 6;
+    // Blocks libFLAC reads are copied; one this large is left to the decoder and the file.
+    constexpr qint64 MaxCopiedBody = 1 << 20;
+    constexpr int MaxBlocks = 4096;
+    if (file.read(0, 4) != "fLaC")
+        return std::nullopt;
+    QByteArray metadata("fLaC");
+    qint64 pos = 4;
+    for (int block = 0; block < MaxBlocks; ++block) {
+        const QByteArray header = file.read(pos, 4);
+        if (header.size() != 4)
+            return std::nullopt;
+        const auto flags = quint8(header[0]);
+        const qint64 length = *FileReader::u24be(header, 1);
+        const qint64 end = pos + 4 + length;
+        if (end > file.size())
+            return std::nullopt;
+        const quint8 type = flags & ~LastBlock;
+        if (type == Padding || type == Picture) {
+            metadata += char(flags);
+            metadata += QByteArray(3, '\0');
+        } else {
+            if (length > MaxCopiedBody)
+                return std::nullopt;
+            const QByteArray body = file.read(pos + 4, length);
+            if (body.size() != length)
+                return std::nullopt;
+            metadata += header;
+            metadata += body;
+        }
+        pos = end;
+        if (flags & LastBlock)
+            return metadata;
+    }
+    return std::nullopt;
+}
+
 bool TFLACIn::readFile(const FileReader& file)
+{
+    if (FSkipUnreadBodies) {
+        if (std::optional<QByteArray> metadata = FlacMetadataWithoutSkippedBodies(file))
+            return readMetadata(FileReader::fromBytes(std::move(*metadata)));
+    }
+    return readMetadata(file);
+}
+
+bool TFLACIn::readMetadata(const FileReader& file)
 {
     DecoderSource source {file};
     source.tags = &FTags;

@@ -24,6 +24,11 @@ qsizetype SortedTextList::lowerBound(const QString& text) const
 
 bool SortedTextList::add(const QString& text)
 {
+    // Texts mostly come in order (folder listings are sorted): one comparison tells.
+    if (m_items.isEmpty() || compare(m_items.constLast(), text) < 0) {
+        m_items.append(text);
+        return true;
+    }
     const qsizetype pos = lowerBound(text);
     if (pos < m_items.size() && compare(m_items[pos], text) == 0)
         return false;
