@@ -108,5 +108,45 @@ TEST(FLACIn, FilesLibFLACRefusesAreNotValid)
     }
 }
 
+// libFLAC reads the metadata without the padding and picture bodies it would only skip, and
+// gets from it what it gets from the whole file: the texts behind a large cover, and the same
+// refusal of a block that runs past the end or of an application block too short for its id.
+TEST(FLACIn, MetadataWithoutSkippedBodiesReadsLikeTheWholeFile)
+{
+    const QByteArray plain = flacWithComments({"TITLE=Cover", "ARTIST=Band"});
+    const auto block = [](quint8 type, const QByteArray& body) {
+        return bytes({char(type), char(body.size() >> 16), char(body.size() >> 8), char(body.size())}) + body;
+    };
+    const qsizetype afterStreamInfo = 4 + 4 + 34;
+    const QByteArray withCover = plain.left(afterStreamInfo) + block(6, QByteArray(300000, 'p'))
+        + block(1, QByteArray(8192, '\0')) + plain.mid(afterStreamInfo);
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool valid;
+    } cases[] = {
+        {"cover and padding", withCover, true},
+        {"short application block", plain.left(afterStreamInfo) + block(2, "ab") + plain.mid(afterStreamInfo), false},
+        {"picture past the end", plain.left(afterStreamInfo) + block(6, QByteArray(10, 'p')).left(8), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileReader file = FileReader::fromBytes(c.file);
+        TFLACIn shortened;
+        TFLACIn whole(false);
+        EXPECT_EQ(shortened.Load(file), c.valid);
+        EXPECT_EQ(whole.Load(file), c.valid);
+        EXPECT_EQ(shortened.TagSet().Title(), whole.TagSet().Title());
+        EXPECT_EQ(shortened.TagSet().Artist(), whole.TagSet().Artist());
+        EXPECT_EQ(shortened.Size(), whole.Size());
+    }
+    const std::optional<QByteArray> metadata = FlacMetadataWithoutSkippedBodies(FileReader::fromBytes(withCover));
+    ASSERT_TRUE(metadata);
+    EXPECT_LT(metadata->size(), 200);
+    TFLACIn cover;
+    ASSERT_TRUE(cover.Load(FileReader::fromBytes(withCover)));
+    EXPECT_EQ(cover.TagSet().Title(), QStringLiteral("Cover"));
+}
+
 } // namespace
 } // namespace kelvaro
