@@ -40,4 +40,18 @@ QString FormatScanDate(const QDate& date, int formatIndex, const QLocale& locale
     return QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0')) + sep + month + sep + year;
 }
 
+QString FormatScanDateToday(int formatIndex)
+{
+    struct Today {
+        qint64 second = -1;
+        int format = -1;
+        QString text;
+    };
+    thread_local Today today;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != today.second || formatIndex != today.format)
+        today = {now, formatIndex, FormatScanDate(QDate::currentDate(), formatIndex)};
+    return today.text;
+}
+
 } // namespace kelvaro

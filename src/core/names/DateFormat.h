@@ -12,4 +12,10 @@ namespace kelvaro {
 // as the first pattern.
 QString FormatScanDate(const QDate& date, int formatIndex, const QLocale& locale = QLocale::system());
 
+// Today's date as FormatScanDate writes it in the system locale. Every album row carries it,
+// and each question to the system for the local date makes the C library read the time zone
+// again under a lock all threads share: the text is made anew only when the clock has moved on
+// by a second or the format changed.
+QString FormatScanDateToday(int formatIndex);
+
 } // namespace kelvaro

@@ -246,7 +246,7 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
     row.errorsHint = options.chbGetNamesToComments ? album.hintLines.join(u'\n') : QString();
 
     row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_scanVolumes ? *m_scanVolumes : m_volumes, album.path));
-    row.set(ColumnKey::Date, FormatScanDate(QDate::currentDate(), options.cbFormatDate));
+    row.set(ColumnKey::Date, FormatScanDateToday(options.cbFormatDate));
     row.set(ColumnKey::Path, album.path);
 
     const QString media = ReduceValues(album.codecs, MixMarker::Mix);
