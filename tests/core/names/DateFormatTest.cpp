@@ -25,8 +25,10 @@ TEST(DateFormat, TodayInEveryFormatInAnyOrder)
         // A second may pass between the two, and at midnight the date with it: then ask again.
         QString today = FormatScanDateToday(format);
         QString expected = FormatScanDate(QDate::currentDate(), format);
-        if (today != expected)
-            today = FormatScanDateToday(format), expected = FormatScanDate(QDate::currentDate(), format);
+        if (today != expected) {
+            today = FormatScanDateToday(format);
+            expected = FormatScanDate(QDate::currentDate(), format);
+        }
         EXPECT_EQ(today, expected) << format;
     }
 }
