@@ -5,6 +5,7 @@
 #include "scan/FolderWalk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <dirent.h>
 #include <mutex>
@@ -142,29 +143,38 @@ FolderSnapshot::Listing OpenFolder::list()
 {
     if (m_fd < 0)
         return {};
-    DIR* dir = ::fdopendir(std::exchange(m_fd, -1));
-    if (!dir)
-        return {};
+    // The entries are read with getdents64 straight into a buffer on the stack: a DIR stream
+    // would cost a 32 KiB allocation and an fcntl for every folder of a drive.
+    alignas(struct dirent64) char buffer[32 * 1024];
     std::vector<SortedEntry> sorted;
-    while (const dirent* found = ::readdir(dir)) {
-        const QByteArrayView name(found->d_name);
-        if (name == "." || name == "..")
+    for (;;) {
+        const ssize_t got = ::getdents64(m_fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
             continue;
-        SortedEntry item;
-        item.entry.name = DecodedFileName(name);
-        item.key = item.entry.name.toLower();
-        // Links are followed, as the walks follow them; a broken link is a file of size 0.
-        struct stat info {};
-        if (found->d_type == DT_DIR) {
-            item.entry.isDir = true;
-        } else if (::fstatat(::dirfd(dir), found->d_name, &info, 0) == 0) {
-            item.entry.isDir = S_ISDIR(info.st_mode);
-            if (!item.entry.isDir)
-                item.entry.size = qMax<qint64>(0, info.st_size);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* found = reinterpret_cast<const struct dirent64*>(buffer + at);
+            at += found->d_reclen;
+            const QByteArrayView name(found->d_name);
+            if (name == "." || name == "..")
+                continue;
+            SortedEntry item;
+            item.entry.name = DecodedFileName(name);
+            item.key = item.entry.name.toLower();
+            // Links are followed, as the walks follow them; a broken link is a file of size 0.
+            struct stat info {};
+            if (found->d_type == DT_DIR) {
+                item.entry.isDir = true;
+            } else if (::fstatat(m_fd, found->d_name, &info, 0) == 0) {
+                item.entry.isDir = S_ISDIR(info.st_mode);
+                if (!item.entry.isDir)
+                    item.entry.size = qMax<qint64>(0, info.st_size);
+            }
+            sorted.push_back(std::move(item));
         }
-        sorted.push_back(std::move(item));
     }
-    ::closedir(dir);
+    ::close(std::exchange(m_fd, -1));
     std::sort(sorted.begin(), sorted.end(), [](const SortedEntry& a, const SortedEntry& b) {
         const int byKey = a.key.compare(b.key);
         return byKey != 0 ? byKey < 0 : a.entry.name < b.entry.name;
