@@ -41,6 +41,7 @@ QString withoutExtension(const QString& fileName)
 // Everything the analysis learns about one album; made fresh for every call.
 struct AlbumAnalyzer::Album {
     QString path;
+    std::optional<quint64> device; // of the album folder, as its listing found it
     bool generatorOk = true;
     bool folderNameOk = true;
     bool fileNamesOk = true;
@@ -98,15 +99,20 @@ const QStringList& AlbumAnalyzer::pathMaskList(const QStringList& generatorMasks
 }
 
 std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
-                                                         const StopFlag& stop, std::optional<FolderSnapshot::Listing> listing)
+                                                         const StopFlag& stop, std::optional<FolderSnapshot::Listed> listing)
 {
-    // The folder is listed once; every step below reads that listing.
+    // The folder is listed once; every step below reads that listing. A listing the search took
+    // may have outlived its folder: the folder is opened for its tracks here, which tells.
+    const bool listedBefore = listing.has_value();
     const FolderSnapshot folder = FolderSnapshot::Take(albumPath, std::move(listing));
-    if (!folder.exists())
+    TrackFolder trackFolder;
+    if (!folder.exists() || (listedBefore && trackFolder.descriptorOf(folder.path()) < 0))
         return std::nullopt;
 
     Album album;
     album.path = albumPath;
+    if (folder.id())
+        album.device = folder.id()->first;
     CollectAudioFiles(folder, m_masks, album.files, stop);
     if (album.files.isEmpty())
         return std::nullopt;
@@ -139,19 +145,18 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
         album.folderNameOk = check.ok;
     }
 
-    readTracks(album, options);
+    readTracks(album, options, trackFolder);
 
     AlbumRowUpdate row;
     writeRow(album, options, row);
     return row;
 }
 
-void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
+void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options, TrackFolder& folder)
 {
     const int threshold = options.bitrateThreshold();
     const auto extensionCase = static_cast<ExtensionCase>(options.rgTrkExtReg);
     TScanTrackInfo t;
-    TrackFolder folder;
     for (const QString& file : album.files.items()) {
         if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t, &folder))
             continue; // gone since it was listed: neither read nor counted
@@ -245,7 +250,7 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
         album.hintLines = album.cue.CueTrackTitles.split(u'\r', Qt::SkipEmptyParts);
     row.errorsHint = options.chbGetNamesToComments ? album.hintLines.join(u'\n') : QString();
 
-    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_scanVolumes ? *m_scanVolumes : m_volumes, album.path));
+    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_scanVolumes ? *m_scanVolumes : m_volumes, album.path, album.device));
     row.set(ColumnKey::Date, FormatScanDateToday(options.cbFormatDate));
     row.set(ColumnKey::Path, album.path);
 

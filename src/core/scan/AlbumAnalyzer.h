@@ -25,7 +25,7 @@ public:
     // album's files early; the album is still finished with what was collected. `listing` is the
     // folder's own listing when the album search has taken it already.
     std::optional<AlbumRowUpdate> AnalyzeAlbum(const QString& albumPath, const ScanOptions& options, const StopFlag& stop,
-                                               std::optional<FolderSnapshot::Listing> listing = std::nullopt);
+                                               std::optional<FolderSnapshot::Listed> listing = std::nullopt);
 
     // The volumes to ask instead of those given at construction, for the albums of one scan (a
     // cache of them); nullptr goes back to those.
@@ -36,7 +36,7 @@ public:
 
 private:
     struct Album;
-    void readTracks(Album& album, const ScanOptions& options);
+    void readTracks(Album& album, const ScanOptions& options, TrackFolder& folder);
     void writeRow(Album& album, const ScanOptions& options, AlbumRowUpdate& row) const;
     void reportBrokenMask(const std::optional<MaskError>& error) const;
     const QStringList& pathMaskList(const QStringList& generatorMasks);

@@ -23,12 +23,14 @@ namespace {
 struct PendingFolder {
     QString path;
     FolderWalkPath walk;
+    // The folder the search came down from, when the folder is its plain subfolder.
+    std::optional<FolderWalkPath::FolderId> parent;
 };
 
 // What one thread of the search found.
 struct Found {
     QStringList albums;
-    std::vector<std::pair<QString, FolderSnapshot::Listing>> listings;
+    std::vector<std::pair<QString, FolderSnapshot::Listed>> listings;
 };
 
 // Looks in one folder and adds to `below` the folders to look in next: those met before its first
@@ -46,12 +48,14 @@ void lookIn(PendingFolder& folder, const AudioMasks& masks, const StopFlag& stop
             break;
         if (entry.isDir) {
             // Copied while inside this folder, so the walks below know it is above them.
-            if (!IsSkippedFolderName(entry.name))
-                below.push_back({FolderSnapshot::PathIn(folder.path, entry.name), folder.walk});
+            if (!IsSkippedFolderName(entry.name)) {
+                below.push_back({FolderSnapshot::PathIn(folder.path, entry.name), folder.walk,
+                                 entry.plainFolder ? opened.id() : std::nullopt});
+            }
         } else if (masks.matches(entry.name)) {
             found.albums.append(WithoutTrailingSlash(folder.path));
             if (keepListings)
-                found.listings.emplace_back(found.albums.back(), std::move(entries));
+                found.listings.emplace_back(found.albums.back(), FolderSnapshot::Listed {std::move(entries), *opened.id(), folder.parent});
             break;
         }
     }
@@ -166,6 +170,7 @@ FolderSnapshot::Listing OpenFolder::list()
             struct stat info {};
             if (found->d_type == DT_DIR) {
                 item.entry.isDir = true;
+                item.entry.plainFolder = true;
             } else if (::fstatat(m_fd, found->d_name, &info, 0) == 0) {
                 item.entry.isDir = S_ISDIR(info.st_mode);
                 if (!item.entry.isDir)
@@ -198,7 +203,7 @@ void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedText
         return;
     // Listing folders is mostly waiting for the kernel, and branches do not depend on each other,
     // so every thread takes folders from one stack. What they found is put in order at the end.
-    SearchStack stack({folder, FolderWalkPath()});
+    SearchStack stack({folder, FolderWalkPath(), std::nullopt});
     std::vector<Found> found(size_t(std::max(1, threads)));
     std::vector<std::thread> helpers;
     for (size_t k = 1; k < found.size(); ++k)

@@ -46,7 +46,7 @@ bool IsSkippedFolderName(const QString& name);
 
 // The listing the search took of each album folder, by the album's path, so that the analysis
 // need not list the folder again.
-using AlbumListings = std::unordered_map<QString, FolderSnapshot::Listing>;
+using AlbumListings = std::unordered_map<QString, FolderSnapshot::Listed>;
 
 // Adds to `albums` every folder below (and including) `folder` that directly holds an audio
 // file, and its listing to `listings` when given. A folder's entries are looked at in order until

@@ -76,9 +76,10 @@ quint64 AlbumFolderSize(const FolderSnapshot& folder)
     return total;
 }
 
-QString DiscIdentifier(const QString& edID, const VolumeQuery& volumes, const QString& albumPath)
+QString DiscIdentifier(const QString& edID, const VolumeQuery& volumes, const QString& albumPath,
+                       std::optional<quint64> device)
 {
-    return edID.isEmpty() ? VolumeLabel(volumes, albumPath) : edID;
+    return edID.isEmpty() ? VolumeLabel(volumes, albumPath, device) : edID;
 }
 
 QString ContentsText(bool imageMode, bool lossless, bool covers, bool log, bool video)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kelvaro {
 
 // What an album folder carries besides its audio. The three searches look at every file below
@@ -20,7 +22,8 @@ quint64 AlbumFolderSize(const FolderSnapshot& folder);
 
 // The DISC ID of an album: the identifier typed into the top panel, or, when that is empty,
 // the label of the volume that holds the album.
-QString DiscIdentifier(const QString& edID, const VolumeQuery& volumes, const QString& albumPath);
+QString DiscIdentifier(const QString& edID, const VolumeQuery& volumes, const QString& albumPath,
+                       std::optional<quint64> device = std::nullopt);
 
 // The NOTE column's contents text: "Tracks" for an album of tracks, "Image & CUE" for a lossless
 // image, nothing for a lossy image; then " & LOG", " & Covers" and " & Video" for what the folder

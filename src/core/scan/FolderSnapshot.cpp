@@ -2,23 +2,23 @@
 
 #include "io/Paths.h"
 #include "scan/AlbumDiscovery.h"
-#include "scan/FolderWalk.h"
 
 namespace kelvaro {
 
 class FolderSnapshot::Walk {
 public:
-    static void list(FolderSnapshot& snapshot, FolderWalkPath& path, std::optional<Listing> listing)
+    static void list(FolderSnapshot& snapshot, FolderWalkPath& path, std::optional<Listed> listed)
     {
         // A folder listed here is opened once, for its id and its entries.
         std::optional<OpenFolder> opened;
-        if (!listing)
+        if (!listed)
             opened.emplace(snapshot.m_path);
-        const auto entered = opened ? path.enter(snapshot.m_path, opened->id()) : path.enter(snapshot.m_path);
+        snapshot.m_id = listed ? std::optional(listed->id) : opened->id();
+        const auto entered = path.enter(snapshot.m_path, snapshot.m_id, listed ? listed->parent : std::nullopt);
         if (!entered)
             return;
         snapshot.m_exists = true;
-        snapshot.m_entries = listing ? std::move(*listing) : opened->list();
+        snapshot.m_entries = listed ? std::move(listed->entries) : opened->list();
         for (Entry& entry : snapshot.m_entries) {
             if (!entry.isDir)
                 continue;
@@ -31,12 +31,12 @@ public:
     }
 };
 
-FolderSnapshot FolderSnapshot::Take(const QString& path, std::optional<Listing> listing)
+FolderSnapshot FolderSnapshot::Take(const QString& path, std::optional<Listed> listed)
 {
     FolderSnapshot snapshot;
     snapshot.m_path = WithoutTrailingSlash(path);
     FolderWalkPath walk;
-    Walk::list(snapshot, walk, std::move(listing));
+    Walk::list(snapshot, walk, std::move(listed));
     return snapshot;
 }
 

@@ -105,7 +105,8 @@ FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder)
     return enter(folder, folderId(folder));
 }
 
-FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder, const std::optional<FolderId>& found)
+FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder, const std::optional<FolderId>& found,
+                                              const std::optional<FolderId>& knownParent)
 {
     if (!found)
         return Entered(nullptr, {});
@@ -113,7 +114,7 @@ FolderWalkPath::Entered FolderWalkPath::enter(const QString& folder, const std::
     // The walk starts here: the folders above it are off limits for its whole length.
     if (m_inside.empty()) {
         const QString parentPath = folder + QStringLiteral("/..");
-        const std::optional<FolderId> parent = folderId(parentPath);
+        const std::optional<FolderId> parent = knownParent ? knownParent : folderId(parentPath);
         if (parent && *parent != id)
             m_above = foldersAboveParent(parentPath, *parent);
         else

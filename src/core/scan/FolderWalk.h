@@ -44,8 +44,10 @@ public:
     };
 
     [[nodiscard]] Entered enter(const QString& folder);
-    // The same for a folder whose id the caller has taken already (nothing: no folder).
-    [[nodiscard]] Entered enter(const QString& folder, const std::optional<FolderId>& id);
+    // The same for a folder whose id the caller has taken already (nothing: no folder), and, when
+    // the caller knows it, the id of its real parent, which a walk's first folder needs.
+    [[nodiscard]] Entered enter(const QString& folder, const std::optional<FolderId>& id,
+                                const std::optional<FolderId>& parent = std::nullopt);
 
     // What lies above a walk's first folder is remembered by its parent for the rest of a scan.
     // A scan and a rescan call this before their first walk, so nothing of an earlier one counts.

@@ -93,7 +93,7 @@ ScanDriver::Analysed ScanDriver::analyse(AlbumAnalyzer& analyzer, const QString&
                                          const ScanOptions& options, const Volume& volume)
 {
     // Each album's listing is taken by one thread only; the map itself does not change meanwhile.
-    std::optional<FolderSnapshot::Listing> listing;
+    std::optional<FolderSnapshot::Listed> listing;
     if (const auto found = listings.find(folder); found != listings.end())
         listing = std::move(found->second);
 

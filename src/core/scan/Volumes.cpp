@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <sys/stat.h>
 
 namespace kelvaro {
@@ -45,20 +46,52 @@ VolumeInfo SystemVolumeQuery::volumeOf(const QString& path) const
     return info;
 }
 
+DeviceVolumeCache::DeviceVolumeCache(const VolumeQuery& volumes)
+    : m_volumes(volumes)
+    , m_serial([] {
+        static std::atomic<quint64> caches {0};
+        return ++caches;
+    }())
+{
+}
+
 VolumeInfo DeviceVolumeCache::volumeOf(const QString& path) const
 {
     struct stat info {};
     if (!StatNativePath(path, info))
         return m_volumes.volumeOf(path);
-    const quint64 device = quint64(info.st_dev);
+    return volumeOf(path, quint64(info.st_dev));
+}
+
+VolumeInfo DeviceVolumeCache::volumeOf(const QString& path, quint64 device) const
+{
+    struct LastAnswer {
+        quint64 cache = 0;
+        quint64 device = 0;
+        VolumeInfo volume;
+    };
+    thread_local LastAnswer last;
+    if (last.cache == m_serial && last.device == device)
+        return last.volume;
+
+    VolumeInfo volume;
+    bool known = false;
     {
         const std::lock_guard lock(m_lock);
-        if (const auto found = m_byDevice.find(device); found != m_byDevice.end())
-            return found->second;
+        if (const auto found = m_byDevice.find(device); found != m_byDevice.end()) {
+            volume = found->second;
+            known = true;
+        }
     }
-    VolumeInfo volume = m_volumes.volumeOf(path);
-    const std::lock_guard lock(m_lock);
-    return m_byDevice.try_emplace(device, std::move(volume)).first->second;
+    if (!known) {
+        volume = m_volumes.volumeOf(path);
+        const std::lock_guard lock(m_lock);
+        volume = m_byDevice.try_emplace(device, std::move(volume)).first->second;
+    }
+    // This thread's own copies of the texts, so that handing them on touches no shared count.
+    const auto own = [](const QString& text) { return text.isNull() ? QString() : QString(text.constData(), text.size()); };
+    last = {m_serial, device, {own(volume.mountRoot), own(volume.fileSystemName), own(volume.label), volume.serial}};
+    return last.volume;
 }
 
 quint32 SerialFromUuid(const QString& uuid)
@@ -101,9 +134,9 @@ QString MakeUID(const QString& volumeId, const QString& mountRoot, const QString
     return QStringLiteral("UID#A#") + volumeId + u'#' + relative;
 }
 
-QString VolumeLabel(const VolumeQuery& volumes, const QString& path)
+QString VolumeLabel(const VolumeQuery& volumes, const QString& path, std::optional<quint64> device)
 {
-    return volumes.volumeOf(path).label.left(260);
+    return (device ? volumes.volumeOf(path, *device) : volumes.volumeOf(path)).label.left(260);
 }
 
 } // namespace kelvaro

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace kelvaro {
 
@@ -22,6 +23,12 @@ class VolumeQuery {
 public:
     virtual ~VolumeQuery() = default;
     virtual VolumeInfo volumeOf(const QString& path) const = 0;
+    // The same for a path whose device the caller knows already.
+    virtual VolumeInfo volumeOf(const QString& path, quint64 device) const
+    {
+        Q_UNUSED(device);
+        return volumeOf(path);
+    }
 };
 
 // The real volumes of this machine, from the mount table and /dev/disk/by-uuid.
@@ -34,13 +41,19 @@ public:
 // device lie on one volume, so the mount table and the UUID links are read once per device rather
 // than once per album. Mounts are taken to stay as they are while the scan runs; a bind mount of
 // the same device elsewhere answers with the mount root met first. Shared by the scan's threads.
+//
+// Every album asks, so each thread also keeps the last answer to itself: no lock is taken and no
+// text shared between threads is copied while the albums lie on one device.
 class DeviceVolumeCache final : public VolumeQuery {
 public:
-    explicit DeviceVolumeCache(const VolumeQuery& volumes) : m_volumes(volumes) {}
+    explicit DeviceVolumeCache(const VolumeQuery& volumes);
     VolumeInfo volumeOf(const QString& path) const override;
+    VolumeInfo volumeOf(const QString& path, quint64 device) const override;
 
 private:
     const VolumeQuery& m_volumes;
+    // Tells this cache's answers from those of a cache that lived at the same address before.
+    const quint64 m_serial;
     mutable std::mutex m_lock;
     mutable std::map<quint64, VolumeInfo> m_byDevice;
 };
@@ -58,7 +71,7 @@ QString VolumeMediaId(const VolumeInfo& volume);
 // "UID#A#" + volume id + "#" + the album path below the volume's mount point.
 QString MakeUID(const QString& volumeId, const QString& mountRoot, const QString& albumPath);
 
-// The label of the volume holding the path, empty when it cannot be read.
-QString VolumeLabel(const VolumeQuery& volumes, const QString& path);
+// The label of the volume holding the path (on `device` when known), empty when it cannot be read.
+QString VolumeLabel(const VolumeQuery& volumes, const QString& path, std::optional<quint64> device = std::nullopt);
 
 } // namespace kelvaro

@@ -114,7 +114,7 @@ TEST(AlbumDiscovery, ThreadsFindWhatOneThreadFinds)
         FindAlbumFolders(dir.path(), AudioMasks(), albums, stop, &listings, threads);
         QStringList keys;
         for (const auto& [album, listing] : listings)
-            keys.append(album + u' ' + QString::number(listing.size()));
+            keys.append(album + u' ' + QString::number(listing.entries.size()));
         keys.sort();
         return std::make_pair(albums.items(), keys);
     };

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace kelvaro;
 
 TEST(Volumes, MediaIdIsTheSerialOnlyForDiscs)
@@ -76,6 +78,24 @@ TEST(Volumes, CacheAsksOncePerDevice)
     const QString missing = dir.filePath(QStringLiteral("missing"));
     EXPECT_EQ(cache.volumeOf(missing).label, QStringLiteral("label of ") + missing);
     EXPECT_EQ(system.asked, 2);
+
+    // The next scan's cache, made where this one was, asks its own system: nothing this
+    // thread kept of the last answer carries over.
+    std::optional<DeviceVolumeCache> scan;
+    for (const char* name : {"first", "second"}) {
+        class NamedVolumes : public VolumeQuery {
+        public:
+            explicit NamedVolumes(QString name) : m_name(std::move(name)) {}
+            VolumeInfo volumeOf(const QString&) const override { return {QStringLiteral("/"), QString(), m_name, 0}; }
+
+        private:
+            QString m_name;
+        };
+        const NamedVolumes named{QLatin1String(name)};
+        scan.emplace(named);
+        EXPECT_EQ(VolumeLabel(*scan, dir.path()), QLatin1String(name));
+        scan.reset();
+    }
 }
 
 TEST(ColumnKeys, KeysRoundTripAndKeepTheirDefaultOrder)
