@@ -129,7 +129,7 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
             album.imageMode = true;
             ReadCueSheet(sheets.first(), album.cue);
             const QString sheetFolder = QFileInfo(sheets.first()).absolutePath();
-            if (options.chbImgNameInCue && FindCueImage(sheetFolder, album.cue.CueImageFile).isEmpty())
+            if (options.chbImgNameInCue && FindCueImage(sheetFolder, album.cue.CueImageFile, &folder).isEmpty())
                 album.cueImageOk = false;
         }
     }

@@ -173,6 +173,7 @@ FolderSnapshot::Listing OpenFolder::list()
                 item.entry.plainFolder = true;
             } else if (::fstatat(m_fd, found->d_name, &info, 0) == 0) {
                 item.entry.isDir = S_ISDIR(info.st_mode);
+                item.entry.isFile = S_ISREG(info.st_mode);
                 if (!item.entry.isDir)
                     item.entry.size = qMax<qint64>(0, info.st_size);
             }

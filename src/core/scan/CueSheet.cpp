@@ -10,6 +10,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -137,23 +139,28 @@ QStringList ListFiles(const FolderSnapshot& folder, const QString& mask)
     return files;
 }
 
-QString FindCueImage(const QString& sheetFolder, const QString& image)
+QString FindCueImage(const QString& sheetFolder, const QString& image, const FolderSnapshot* listed)
 {
     if (image.isEmpty())
         return QString();
-    // Sheets written elsewhere may name the image with "\" separators.
+    // Sheets written elsewhere may name the image with "\\" separators.
     const QString exact = sheetFolder + u'/' + QString(image).replace(u'\\', u'/');
-    if (IsNativeFile(exact))
-        return exact;
-    // Windows does not care about letter case, so a sheet written there may name "ALBUM.FLAC"
-    // for "Album.flac".
     const qsizetype slash = exact.lastIndexOf(u'/');
     const QString folder = exact.left(slash);
     const QString name = exact.mid(slash + 1);
-    for (const FolderSnapshot::Entry& entry : FolderEntries(folder)) {
+    // The album's own listing knows its files, so the image beside the sheet costs no look.
+    const bool inListing = listed && listed->exists() && listed->path() == folder;
+    if (inListing ? std::any_of(listed->entries().begin(), listed->entries().end(),
+                                [&](const FolderSnapshot::Entry& entry) { return entry.isFile && entry.name == name; })
+                  : IsNativeFile(exact))
+        return exact;
+    // Windows does not care about letter case, so a sheet written there may name "ALBUM.FLAC"
+    // for "Album.flac".
+    const FolderSnapshot::Listing listing = inListing ? FolderSnapshot::Listing() : FolderEntries(folder);
+    for (const FolderSnapshot::Entry& entry : inListing ? listed->entries() : listing) {
         if (!entry.isDir && entry.name.compare(name, Qt::CaseInsensitive) == 0) {
             const QString path = FolderSnapshot::PathIn(folder, entry.name);
-            if (IsNativeFile(path))
+            if (inListing ? entry.isFile : IsNativeFile(path))
                 return path;
         }
     }

@@ -34,8 +34,8 @@ bool MatchesWildcard(const QString& name, const QString& mask);
 
 // The path of the image a sheet in `sheetFolder` names: the exact name when there is such a
 // file, else the first file in listing order whose name differs from it only in letter case;
-// empty when neither is there.
-QString FindCueImage(const QString& sheetFolder, const QString& image);
+// empty when neither is there. When the image lies in `listed`, its listing answers.
+QString FindCueImage(const QString& sheetFolder, const QString& image, const FolderSnapshot* listed = nullptr);
 
 // Fills `info` from the sheet at `file` and returns true; a file that is missing or cannot be
 // read leaves `info` as it was and returns false. Sheets starting with a byte order mark are

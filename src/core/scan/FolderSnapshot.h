@@ -21,6 +21,7 @@ public:
     struct Entry {
         QString name;
         bool isDir = false;
+        bool isFile = false; // a regular file (links followed)
         // A folder that is itself no symbolic link, so that its ".." is the folder listing it.
         bool plainFolder = false;
         qint64 size = 0; // of the file or of what its link points to; 0 for folders and broken links
