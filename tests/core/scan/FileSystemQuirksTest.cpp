@@ -103,6 +103,25 @@ TEST(FileSystemQuirks, FoldersMovedBetweenScansAreSeenWhereTheyAreNow)
     EXPECT_EQ(cell(rows, root + QStringLiteral("/Box/Shelf/Album"), ColumnKey::Tracks), QStringLiteral("1"));
 }
 
+// An album reached through a link lies below the link's target's parent, not below the folder
+// holding the link: its "up -> .." leads to that real parent, whose other album must not join.
+TEST(FileSystemQuirks, AnAlbumReachedThroughALinkIsGuardedByItsRealParent)
+{
+    const QByteArray mp3 = test::readFile(test::CorpusPath(QStringLiteral("mpeg/cbr128.mp3")));
+    ASSERT_FALSE(mp3.isEmpty());
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    test::writeFile(root + QStringLiteral("/Elsewhere/Album/01 - Song.mp3"), mp3);
+    test::writeFile(root + QStringLiteral("/Elsewhere/Other/01 - Song.mp3"), mp3);
+    ASSERT_TRUE(QFile::link(QStringLiteral(".."), root + QStringLiteral("/Elsewhere/Album/up")));
+    ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("Music")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Elsewhere/Album"), root + QStringLiteral("/Music/Linked album")));
+    for (const int jobs : {1, 2}) {
+        const auto rows = scan(root + QStringLiteral("/Music"), jobs);
+        EXPECT_EQ(cell(rows, root + QStringLiteral("/Music/Linked album"), ColumnKey::Tracks), QStringLiteral("1"));
+    }
+}
+
 // Folders and files copied from Windows archives and FAT drives keep names in Windows-1251 or
 // CP866 bytes. Such albums are rows with their tracks read, shown through the code page.
 TEST(FileSystemQuirks, NamesThatAreNotUtf8)
