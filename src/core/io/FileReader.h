@@ -28,7 +28,8 @@ public:
     static constexpr qint64 HeadSize = 32 * 1024;
     // The end tags (ID3v1, Lyrics3, APE) and the last frames an MP3 encoder signs.
     static constexpr qint64 TailSize = 8 * 1024;
-    // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end.
+    // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end; the reading
+    // of an Ogg file searches that span when its last page does not start in the tail.
     static constexpr qint64 OggTailSize = 64 * 1024 + 4 * 1024;
 
     FileReader() = default;

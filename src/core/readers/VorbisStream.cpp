@@ -262,21 +262,27 @@ std::optional<qint64> initialSampleOffset(PageWalk& walk, const HeaderState& set
 }
 
 // The granule position of the file's last page, when that page is intact, ends the file, lies
-// past `after` and belongs to `serial`.
+// past `after` and belongs to `serial`. A last page is mostly a few KiB long, so it is looked for
+// in the tail the reader holds first, and in the span libvorbisfile searches only when no page
+// starts in that tail: the search runs backwards either way, so both meet the same page first.
 std::optional<qint64> lastGranule(const FileReader& file, qint64 after, quint32 serial)
 {
-    const qint64 start = std::max<qint64>(0, file.size() - FileReader::OggTailSize);
-    const QByteArray tail = file.read(start, file.size() - start);
-    if (tail.size() != file.size() - start)
-        return std::nullopt;
-    for (qsizetype at = FileReader::lastIndexOf(tail, "OggS", tail.size()); at >= 0;
-         at = FileReader::lastIndexOf(tail, "OggS", at - 1)) {
-        const std::optional<OggPage> page = OggPage::Parse(tail, at);
-        if (!page)
-            continue; // "OggS" inside the audio, or a page cut short
-        if (at + page->size != tail.size() || start + at < after || page->serial != serial)
+    for (const qint64 span : {FileReader::TailSize, FileReader::OggTailSize}) {
+        const qint64 start = std::max<qint64>(0, file.size() - span);
+        const QByteArray tail = file.read(start, file.size() - start);
+        if (tail.size() != file.size() - start)
             return std::nullopt;
-        return page->granule;
+        for (qsizetype at = FileReader::lastIndexOf(tail, "OggS", tail.size()); at >= 0;
+             at = FileReader::lastIndexOf(tail, "OggS", at - 1)) {
+            const std::optional<OggPage> page = OggPage::Parse(tail, at);
+            if (!page)
+                continue; // "OggS" inside the audio, or a page cut short
+            if (at + page->size != tail.size() || start + at < after || page->serial != serial)
+                return std::nullopt;
+            return page->granule;
+        }
+        if (start == 0)
+            break; // the whole file was searched
     }
     return std::nullopt;
 }

@@ -96,14 +96,12 @@ bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInf
     // read permission) still counts, as a track no reader could read.
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString fileName = path.sliced(slash + 1);
-    const bool ogg = FileExtension(fileName).compare(QLatin1String(".ogg"), Qt::CaseInsensitive) == 0;
-    const qint64 tailSize = ogg ? FileReader::OggTailSize : FileReader::TailSize;
     const int folderFd = folder && slash > 0 ? folder->descriptorOf(QStringView(path).first(slash)) : -1;
     FileReader file;
     if (folderFd >= 0)
-        file.openIn(folderFd, fileName, tailSize);
+        file.openIn(folderFd, fileName);
     else
-        file.open(path, tailSize);
+        file.open(path);
     if (!file.isOpen() && !IsNativeFile(path))
         return false;
     ReadTrack(file, fileName, extModeInfo, info);

@@ -50,6 +50,28 @@ qsizetype firstAudioPage(const QByteArray& file)
     return -1;
 }
 
+// The file with its last two pages made one, which runs more than 8 KiB back from the end.
+QByteArray lastPagesJoined(const QByteArray& file)
+{
+    const QList<qsizetype> starts = pageStarts(file);
+    const qsizetype first = starts[starts.size() - 2];
+    const qsizetype second = starts.last();
+    const auto segments = [&](qsizetype at) { return file.sliced(at + 27, quint8(file[at + 26])); };
+    const auto payload = [&](qsizetype at) {
+        const qsizetype body = at + 27 + quint8(file[at + 26]);
+        return file.sliced(body, at + OggPage::ClaimedSize(file, at) - body);
+    };
+    QByteArray page = file.sliced(first, 27);
+    page[5] = char(page[5] | (file[second + 5] & OggPage::LastOfStream));
+    page.replace(6, 8, file.sliced(second + 6, 8)); // the granule position of the last page
+    const QByteArray table = segments(first) + segments(second);
+    page[26] = char(table.size());
+    page += table + payload(first) + payload(second);
+    QByteArray joined = file.left(first) + page;
+    patchPage(joined, first, [](char*) {});
+    return joined;
+}
+
 struct Case {
     const char* name;
     QByteArray bytes;
@@ -87,6 +109,7 @@ TEST(VorbisStream, QuickReadingAgreesWithTheLibraryOrLeavesTheFileToIt)
         {"first page states fewer samples than it holds", patched(audio, [](char* p) { setGranule(p, 1); }), true},
         {"last page without a granule", patched(pages.last(), [](char* p) { setGranule(p, -1); }), true},
         {"same stream twice, one serial", mono + mono, true},
+        {"last page longer than the tail", lastPagesJoined(mono), true},
         {"chained stream of another serial", mono + otherSerial, false},
         {"trailing ID3v1 tag", mono + "TAG" + QByteArray(125, ' '), false},
         {"cut in half", mono.left(mono.size() / 2), false},
