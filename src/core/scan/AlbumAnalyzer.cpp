@@ -250,7 +250,8 @@ void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowU
         album.hintLines = album.cue.CueTrackTitles.split(u'\r', Qt::SkipEmptyParts);
     row.errorsHint = options.chbGetNamesToComments ? album.hintLines.join(u'\n') : QString();
 
-    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, m_scanVolumes ? *m_scanVolumes : m_volumes, album.path, album.device));
+    const VolumeQuery& volumes = m_scanVolumes ? *m_scanVolumes : m_volumes;
+    row.set(ColumnKey::DiscId, DiscIdentifier(options.edID, volumes, album.path, album.device));
     row.set(ColumnKey::Date, FormatScanDateToday(options.cbFormatDate));
     row.set(ColumnKey::Path, album.path);
 

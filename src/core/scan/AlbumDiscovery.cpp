@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <condition_variable>
 #include <dirent.h>
-#include <mutex>
-#include <thread>
-#include <utility>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace kelvaro {
 
@@ -55,7 +55,8 @@ void lookIn(PendingFolder& folder, const AudioMasks& masks, const StopFlag& stop
         } else if (masks.matches(entry.name)) {
             found.albums.append(WithoutTrailingSlash(folder.path));
             if (keepListings)
-                found.listings.emplace_back(found.albums.back(), FolderSnapshot::Listed {std::move(entries), *opened.id(), folder.parent});
+                found.listings.emplace_back(found.albums.back(),
+                                            FolderSnapshot::Listed {std::move(entries), *opened.id(), folder.parent});
             break;
         }
     }

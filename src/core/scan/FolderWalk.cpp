@@ -37,6 +37,8 @@ FolderWalkPath::Entered::~Entered()
 
 namespace {
 
+using FolderSet = std::set<FolderWalkPath::FolderId>;
+
 // stat follows links, as the walks do.
 std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
 {
@@ -50,9 +52,9 @@ std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
 // takes ".." from the folder a path leads to, whatever links it went through, so the climb meets
 // the real parents with one stat each and no link to read. The root is its own parent; the
 // depth bound only keeps the path within PATH_MAX.
-std::set<FolderWalkPath::FolderId> foldersAbove(QString path, FolderWalkPath::FolderId start)
+FolderSet foldersAbove(QString path, FolderWalkPath::FolderId start)
 {
-    std::set<FolderWalkPath::FolderId> above;
+    FolderSet above;
     constexpr int MaxLevels = 1000;
     for (int level = 0; level < MaxLevels; ++level) {
         path += QStringLiteral("/..");
@@ -72,10 +74,10 @@ std::atomic<quint64> g_generation {0};
 
 struct AncestryCache {
     quint64 generation = ~quint64(0);
-    std::map<FolderWalkPath::FolderId, std::shared_ptr<const std::set<FolderWalkPath::FolderId>>> aboveParent;
+    std::map<FolderWalkPath::FolderId, std::shared_ptr<const FolderSet>> aboveParent;
 };
 
-std::shared_ptr<const std::set<FolderWalkPath::FolderId>> foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
+std::shared_ptr<const FolderSet> foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
 {
     constexpr size_t MaxParents = 4096;
     thread_local AncestryCache cache;
@@ -86,9 +88,9 @@ std::shared_ptr<const std::set<FolderWalkPath::FolderId>> foldersAboveParent(con
     }
     auto found = cache.aboveParent.find(parent);
     if (found == cache.aboveParent.end()) {
-        std::set<FolderWalkPath::FolderId> above = foldersAbove(parentPath, parent);
+        FolderSet above = foldersAbove(parentPath, parent);
         above.insert(parent);
-        found = cache.aboveParent.emplace(parent, std::make_shared<const std::set<FolderWalkPath::FolderId>>(std::move(above))).first;
+        found = cache.aboveParent.emplace(parent, std::make_shared<const FolderSet>(std::move(above))).first;
     }
     return found->second;
 }

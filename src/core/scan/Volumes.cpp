@@ -89,7 +89,9 @@ VolumeInfo DeviceVolumeCache::volumeOf(const QString& path, quint64 device) cons
         volume = m_byDevice.try_emplace(device, std::move(volume)).first->second;
     }
     // This thread's own copies of the texts, so that handing them on touches no shared count.
-    const auto own = [](const QString& text) { return text.isNull() ? QString() : QString(text.constData(), text.size()); };
+    const auto own = [](const QString& text) {
+        return text.isNull() ? QString() : QString(text.constData(), text.size());
+    };
     last = {m_serial, device, {own(volume.mountRoot), own(volume.fileSystemName), own(volume.label), volume.serial}};
     return last.volume;
 }

@@ -125,8 +125,9 @@ TEST(TextCase, CompareCaselessAgreesWithQt)
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const QString& a : texts) {
         for (const QString& b : texts) {
-            EXPECT_EQ(sign(CompareCaseless(a, b)), sign(QString::compare(a, b, Qt::CaseInsensitive))) << a.toStdString() << " / " << b.toStdString();
-            EXPECT_EQ(EqualCaseless(a, b), QString::compare(a, b, Qt::CaseInsensitive) == 0) << a.toStdString() << " / " << b.toStdString();
+            const std::string pair = a.toStdString() + " / " + b.toStdString();
+            EXPECT_EQ(sign(CompareCaseless(a, b)), sign(QString::compare(a, b, Qt::CaseInsensitive))) << pair;
+            EXPECT_EQ(EqualCaseless(a, b), QString::compare(a, b, Qt::CaseInsensitive) == 0) << pair;
         }
     }
 }
