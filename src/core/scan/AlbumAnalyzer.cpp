@@ -103,10 +103,9 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
 {
     // The folder is listed once; every step below reads that listing. A listing the search took
     // may have outlived its folder: the folder is opened for its tracks here, which tells.
-    const bool listedBefore = listing.has_value();
     const FolderSnapshot folder = FolderSnapshot::Take(albumPath, std::move(listing));
     TrackFolder trackFolder;
-    if (!folder.exists() || (listedBefore && trackFolder.descriptorOf(folder.path()) < 0))
+    if (!folder.exists() || trackFolder.descriptorOf(folder.path()) < 0)
         return std::nullopt;
 
     Album album;

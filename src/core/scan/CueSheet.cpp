@@ -150,19 +150,16 @@ QString FindCueImage(const QString& sheetFolder, const QString& image, const Fol
     const QString name = exact.mid(slash + 1);
     // The album's own listing knows its files, so the image beside the sheet costs no look.
     const bool inListing = listed && listed->exists() && listed->path() == folder;
-    if (inListing ? std::any_of(listed->entries().begin(), listed->entries().end(),
-                                [&](const FolderSnapshot::Entry& entry) { return entry.isFile && entry.name == name; })
-                  : IsNativeFile(exact))
+    const auto isImage = [&](const FolderSnapshot::Entry& entry) { return entry.isFile && entry.name == name; };
+    if (inListing ? std::any_of(listed->entries().begin(), listed->entries().end(), isImage) : IsNativeFile(exact))
         return exact;
     // Windows does not care about letter case, so a sheet written there may name "ALBUM.FLAC"
     // for "Album.flac".
-    const FolderSnapshot::Listing listing = inListing ? FolderSnapshot::Listing() : FolderEntries(folder);
-    for (const FolderSnapshot::Entry& entry : inListing ? listed->entries() : listing) {
-        if (!entry.isDir && entry.name.compare(name, Qt::CaseInsensitive) == 0) {
-            const QString path = FolderSnapshot::PathIn(folder, entry.name);
-            if (inListing ? entry.isFile : IsNativeFile(path))
-                return path;
-        }
+    FolderSnapshot::Listing listedNow;
+    const FolderSnapshot::Listing& entries = inListing ? listed->entries() : (listedNow = FolderEntries(folder));
+    for (const FolderSnapshot::Entry& entry : entries) {
+        if (entry.isFile && entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return FolderSnapshot::PathIn(folder, entry.name);
     }
     return QString();
 }
