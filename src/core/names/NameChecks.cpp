@@ -1,6 +1,7 @@
 #include "names/NameChecks.h"
 
 #include "io/Regex.h"
+#include "names/TextCase.h"
 
 namespace kelvaro {
 
@@ -34,7 +35,7 @@ MaskCheck CheckFileName(const QString& name, const QString& mask, ExtensionCase 
         return {};
     QString extension = extensionOf(name);
     if (extensionCase == ExtensionCase::Lower)
-        extension = extension.toLower();
+        extension = LowerCase(extension);
     else if (extensionCase == ExtensionCase::Upper)
         extension = extension.toUpper();
     // The extension is quoted: it holds no backslash, so "\Q...\E" takes it literally, and a

@@ -36,6 +36,27 @@ int CompareCaseless(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+QString LowerCase(const QString& text)
+{
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.toLower();
+        if (firstUpper < 0 && c >= u'A' && c <= u'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return text;
+    QString lower = text;
+    char16_t* units = reinterpret_cast<char16_t*>(lower.data());
+    for (qsizetype i = firstUpper; i < lower.size(); ++i) {
+        if (units[i] >= u'A' && units[i] <= u'Z')
+            units[i] = char16_t(units[i] + 32);
+    }
+    return lower;
+}
+
 namespace {
 
 bool isTitleSeparator(QChar c)

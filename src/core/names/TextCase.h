@@ -20,6 +20,9 @@ inline bool EqualCaseless(QStringView a, QStringView b)
     return a.size() == b.size() && CompareCaseless(a, b) == 0;
 }
 
+// QString::toLower, with ASCII lowered inline: every file name of a scan passes through here.
+QString LowerCase(const QString& text);
+
 // The letter-case modes of the export window's case list, by index.
 enum class CaseMode : int {
     AsIs = 0,      // "Как еСть"

@@ -27,13 +27,32 @@ QString twoDigits(qint64 n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
+// Digits written into one buffer from the right: every track's length goes through here.
 QString hoursMinutesSeconds(double seconds, bool hoursLeadZero)
 {
     const qint64 whole = wholeSeconds(seconds);
-    const qint64 minutes = whole / 60;
-    const qint64 hours = minutes / 60;
-    return (hoursLeadZero ? twoDigits(hours) : QString::number(hours)) + u':'
-        + twoDigits(minutes % 60) + u':' + twoDigits(whole % 60);
+    qint64 hours = whole / 3600;
+    const int minutes = int(whole / 60 % 60);
+    const int secs = int(whole % 60);
+    char16_t text[32];
+    char16_t* end = text + std::size(text);
+    char16_t* at = end;
+    auto putTwoDigits = [&at](int n) {
+        *--at = char16_t(u'0' + n % 10);
+        *--at = char16_t(u'0' + n / 10);
+    };
+    putTwoDigits(secs);
+    *--at = u':';
+    putTwoDigits(minutes);
+    *--at = u':';
+    const char16_t* hoursEnd = at;
+    do {
+        *--at = char16_t(u'0' + hours % 10);
+        hours /= 10;
+    } while (hours > 0);
+    if (hoursLeadZero && hoursEnd - at < 2)
+        *--at = u'0';
+    return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
 qint64 powerOfTen(int exponent)

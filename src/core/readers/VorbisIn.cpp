@@ -1,6 +1,7 @@
 #include "readers/VorbisIn.h"
 
 #include "io/FileReader.h"
+#include "names/TextCase.h"
 #include "readers/VorbisStream.h"
 
 #include <QByteArrayView>
@@ -34,7 +35,7 @@ bool TVorbisIn::readFile(const FileReader& file)
         const qsizetype equals = text.indexOf('=');
         if (equals < 0)
             continue;
-        const QString name = QString::fromUtf8(text.first(equals)).toLower();
+        const QString name = LowerCase(QString::fromUtf8(text.first(equals)));
         for (const QStringView key : TagKeys) {
             if (name == key)
                 FTags.SetValue(key, QString::fromUtf8(text.sliced(equals + 1)));

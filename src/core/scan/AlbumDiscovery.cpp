@@ -2,6 +2,7 @@
 
 #include "io/NativePath.h"
 #include "io/Paths.h"
+#include "names/TextCase.h"
 #include "scan/FolderWalk.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ FolderSnapshot::Listing OpenFolder::list()
                 continue;
             SortedEntry item;
             item.entry.name = DecodedFileName(name);
-            item.key = item.entry.name.toLower();
+            item.key = LowerCase(item.entry.name);
             // Links are followed, as the walks follow them; a broken link is a file of size 0.
             struct stat info {};
             if (found->d_type == DT_DIR) {

@@ -1,5 +1,6 @@
 #include "scan/FolderExtras.h"
 
+#include "names/TextCase.h"
 #include "scan/AlbumDiscovery.h"
 #include "scan/AudioMasks.h"
 
@@ -23,7 +24,7 @@ constexpr QLatin1StringView videoExtensions[] {QLatin1StringView(".avi"), QLatin
 
 bool hasExtensionIn(const QString& fileName, ExtensionSet extensions)
 {
-    const QString extension = FileExtension(fileName).toLower();
+    const QString extension = LowerCase(FileExtension(fileName));
     for (const QLatin1StringView wanted : extensions) {
         if (extension == wanted)
             return true;

@@ -2,6 +2,7 @@
 
 #include "io/AnsiCodec.h"
 #include "io/NativePath.h"
+#include "names/TextCase.h"
 #include "scan/AudioMasks.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void TrackReader::ReadTrack(const FileReader& file, const QString& fileName, boo
 {
     info = {};
     info.FileName = fileName;
-    const QString ext = FileExtension(fileName).toLower();
+    const QString ext = LowerCase(FileExtension(fileName));
     for (const Branch& branch : Branches) {
         if (ext == branch.extension) {
             (this->*branch.read)(file, extModeInfo, info);

@@ -112,7 +112,7 @@ TEST(TextCase, ConvertCaseAppliesTheModeThenTheRomanFix)
 
 // The fast caseless comparison gives Qt's answer for every pair: ASCII, Cyrillic, Greek final
 // sigma, German sharp s, Latin with accents, characters beyond the BMP and lone surrogates.
-TEST(TextCase, CompareCaselessAgreesWithQt)
+TEST(TextCase, CaselessComparisonAndLowerCaseAgreeWithQt)
 {
     const QStringList texts = {
         QStringLiteral("abc"), QStringLiteral("ABD"), QStringLiteral("ab"), QString(),
@@ -129,6 +129,7 @@ TEST(TextCase, CompareCaselessAgreesWithQt)
             EXPECT_EQ(sign(CompareCaseless(a, b)), sign(QString::compare(a, b, Qt::CaseInsensitive))) << pair;
             EXPECT_EQ(EqualCaseless(a, b), QString::compare(a, b, Qt::CaseInsensitive) == 0) << pair;
         }
+        EXPECT_EQ(LowerCase(a), a.toLower()) << a.toStdString();
     }
 }
 

@@ -25,6 +25,7 @@ TEST(ValueFormat, DurationsCutFractionsAndGrowBeyondTheirWidth)
         {36000, "600:00", "10:00:00", "10:00:00"},
         {360000, "6000:00", "100:00:00", "100:00:00"},
         {-5, "0:00", "00:00:00", "0:00:00"},
+        {1e30, "150000000000000000:00", "2500000000000000:00:00", "2500000000000000:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
