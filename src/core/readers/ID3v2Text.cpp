@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -40,14 +41,16 @@ constexpr std::pair<const char*, const char*> wantedFrames[] = {
     {"TCOP", "TCR"}, {"TLAN", "TLA"},
 };
 
-// The name a frame is handled under, or empty for a frame not read here.
-QByteArray wantedName(QByteArrayView id)
+// The name a frame is handled under, or nullptr for a frame not read here. Ids have three
+// characters in version 2.2 and four after.
+const char* wantedName(QByteArrayView id)
 {
     for (const auto& [name, v22Name] : wantedFrames) {
-        if (id == QByteArrayView(name) || (v22Name && id == QByteArrayView(v22Name)))
-            return QByteArray(name);
+        const char* wanted = id.size() == 3 ? v22Name : name;
+        if (wanted && std::memcmp(wanted, id.data(), size_t(id.size())) == 0 && wanted[id.size()] == '\0')
+            return name;
     }
-    return {};
+    return nullptr;
 }
 
 bool isFrameIdChar(char c)
@@ -100,12 +103,15 @@ public:
 
     qint64 size() const { return m_size; }
 
+    // Bytes of a body held whole are not copied: they stay valid while the body lives, and
+    // whoever changes them gets a copy of their own.
     QByteArray read(qint64 offset, qint64 n) const
     {
         if (offset < 0 || n <= 0 || offset >= m_size)
             return {};
         n = qMin(n, m_size - offset);
-        return m_read ? (*m_read)(m_offset + offset, n) : m_bytes.mid(offset, n);
+        return m_read ? (*m_read)(m_offset + offset, n)
+                      : QByteArray::fromRawData(m_bytes.constData() + offset, qsizetype(n));
     }
 
 private:
@@ -116,7 +122,7 @@ private:
 };
 
 struct Frame {
-    QByteArray name;
+    const char* name; // one of wantedFrames
     QByteArray data; // encoding byte first
 };
 
@@ -186,8 +192,7 @@ QList<Frame> readFrames(const TagBody& body, int version, bool tagUnsynchronised
             flags = *FileReader::u16be(header, 8);
         }
         const qint64 dataAt = at + headerSize;
-        const QByteArray name = wantedName(id);
-        if (!name.isEmpty()) {
+        if (const char* name = wantedName(id)) {
             // A frame cut by the end of the tag gives what is there.
             QByteArray data = body.read(dataAt, size);
             if (unwrapFrameData(version, flags, tagUnsynchronised, data) && !data.isEmpty())
@@ -360,7 +365,7 @@ public:
     QStringList values(QByteArrayView name) const
     {
         for (const Frame& frame : m_frames) {
-            if (frame.name == name) {
+            if (name == frame.name) {
                 QStringList strings = textValues(frame.data);
                 if (!strings.isEmpty())
                     return strings;
@@ -369,7 +374,11 @@ public:
         return {};
     }
 
-    QString text(QByteArrayView name) const { return values(name).join(u'/'); }
+    QString text(QByteArrayView name) const
+    {
+        const QStringList strings = values(name);
+        return strings.size() == 1 ? strings.front() : strings.join(u'/');
+    }
 
     QString genre() const
     {
@@ -394,7 +403,7 @@ public:
     {
         QString described;
         for (const Frame& frame : m_frames) {
-            if (frame.name != "COMM")
+            if (QByteArrayView(frame.name) != "COMM")
                 continue;
             const std::optional<Comment> comment = commentOf(frame.data);
             if (!comment || comment->text.isEmpty())

@@ -39,6 +39,12 @@ QString TrimControlAndBlank(QStringView text)
     return trimmed(text, true).toString();
 }
 
+QString TrimControlAndBlank(const QString& text)
+{
+    const QStringView kept = trimmed(QStringView(text), true);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
 QByteArray TrimTrailingControlAndBlank(QByteArrayView text)
 {
     return trimmed(text, false).toByteArray();
