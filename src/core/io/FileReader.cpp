@@ -145,12 +145,31 @@ const char* FileReader::inRange(Range& range, qint64 start, qint64 end, qint64 o
     return range.bytes.constData() + (offset - start);
 }
 
+const char* FileReader::inHead(qint64 offset, qint64 n) const
+{
+    const qint64 headEnd = qMin(m_size, HeadSize);
+    if (offset < 0 || offset + n > headEnd)
+        return nullptr;
+    if (offset + n > FirstHeadSize && !m_head.grown && (!m_head.tried || !m_head.bytes.isEmpty())) {
+        // The rest of the head, after what the first read brought (if it came).
+        m_head.grown = true;
+        const qint64 have = m_head.tried ? m_head.bytes.size() : 0;
+        m_head.tried = true;
+        m_head.bytes.resize(qsizetype(headEnd));
+        if (readAt(m_fd, m_head.bytes.data() + have, headEnd - have, have) != headEnd - have)
+            m_head.bytes.clear();
+    }
+    if (!m_head.tried)
+        return inRange(m_head, 0, qMin(headEnd, FirstHeadSize), offset, n);
+    return offset + n <= m_head.bytes.size() ? m_head.bytes.constData() + offset : nullptr;
+}
+
 const char* FileReader::cached(qint64 offset, qint64 n) const
 {
     if (m_inMemory)
         return m_head.bytes.constData() + offset;
     const qint64 headEnd = qMin(m_size, HeadSize);
-    if (const char* bytes = inRange(m_head, 0, headEnd, offset, n))
+    if (const char* bytes = inHead(offset, n))
         return bytes;
     // A file no longer than the head has no tail of its own.
     if (m_size <= HeadSize)

@@ -16,9 +16,10 @@ namespace kelvaro {
 // The file is opened once and read with positional reads, so reads neither reopen nor seek and
 // a const FileReader is shared by every reader of a track. Tags and stream headers sit at the
 // start and the end of audio files, so the first read that falls into the file's first HeadSize
-// bytes brings all of them in with one read, and likewise the last bytes (as many as the opener
-// asks for); later reads inside either range are served from memory, reads elsewhere go to the
-// file.
+// bytes brings in its first FirstHeadSize bytes, and a read beyond those the rest of HeadSize
+// with a second read; likewise the first read of the last bytes (as many as the opener asks for)
+// brings them all in. Later reads inside either range are served from memory, reads elsewhere go
+// to the file.
 //
 // A FileReader may also hold a file's bytes in memory (fromBytes), which reads the same way.
 // The reader is meant for one thread at a time: the cache fills on first use.
@@ -26,6 +27,9 @@ class FileReader
 {
 public:
     static constexpr qint64 HeadSize = 32 * 1024;
+    // Most headers end well inside this (an MP3's tag and first frame, FLAC's blocks without
+    // their padding, WavPack's and Musepack's headers); Ogg's setup header and big tags go on.
+    static constexpr qint64 FirstHeadSize = 8 * 1024;
     // The end tags (ID3v1, Lyrics3, APE) and the last frames an MP3 encoder signs.
     static constexpr qint64 TailSize = 8 * 1024;
     // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end; the reading
@@ -88,6 +92,7 @@ private:
         QByteArray bytes;
         qint64 start = 0;
         bool tried = false;
+        bool grown = false; // the head only: read to its full size
     };
 
     // Takes on a descriptor just opened: keeps it when it is a regular file.
@@ -98,6 +103,7 @@ private:
     // nullptr when they are not wholly inside either (or the range could not be read).
     const char* cached(qint64 offset, qint64 n) const;
     const char* inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const;
+    const char* inHead(qint64 offset, qint64 n) const;
     template<typename T, int width, bool bigEndian>
     std::optional<T> number(qint64 offset) const;
 

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
+#include <vector>
 
 namespace kelvaro {
 namespace {
@@ -60,30 +62,37 @@ TEST_F(FileReaderTest, BytesInMemoryReadLikeTheFile)
 // their edges or lie between them must all give the file's bytes.
 TEST_F(FileReaderTest, ReadsAcrossTheCachedRangesGiveTheFileBytes)
 {
-    for (const qint64 size : {FileReader::HeadSize - 3, FileReader::HeadSize + 100,
-                              FileReader::HeadSize + FileReader::OggTailSize + 5000}) {
+    for (const qint64 size : {FileReader::FirstHeadSize - 3, FileReader::FirstHeadSize + 100, FileReader::HeadSize - 3,
+                              FileReader::HeadSize + 100, FileReader::HeadSize + FileReader::OggTailSize + 5000}) {
         QByteArray bytes(qsizetype(size), Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = char((i * 7 + i / 251) & 0xFF);
         const QString big = dir.filePath(QStringLiteral("big%1.bin").arg(size));
         test::writeFile(big, bytes);
         for (const qint64 tailSize : {FileReader::TailSize, FileReader::OggTailSize}) {
-            const FileReader file(big, tailSize);
-            ASSERT_EQ(file.size(), size);
+            const qint64 first = FileReader::FirstHeadSize;
             const qint64 head = FileReader::HeadSize;
             const qint64 tail = size - tailSize;
-            const std::pair<qint64, qint64> reads[] = {{0, 10},          {head - 2, 4},    {head - 10, 10}, {tail - 3, 6},
-                                                       {size - 128, 128}, {size - 5, 10},  {tail, 8},       {head + 1, 3},
-                                                       {5, size},         {size / 2, 4096}};
-            for (int round = 0; round < 2; ++round) {
-                for (const auto& [offset, n] : reads) {
-                    if (offset < 0)
-                        continue;
-                    EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << size << "/" << tailSize << ": " << offset << "," << n;
-                    EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << size << ": " << offset;
-                    QByteArray into(qsizetype(qMin<qint64>(n, size)), '?');
-                    into.truncate(qsizetype(file.readInto(offset, into.data(), into.size())));
-                    EXPECT_EQ(into, bytes.mid(offset, n)) << size << ": " << offset;
+            std::vector<std::pair<qint64, qint64>> reads = {{0, 10},         {first - 2, 4}, {first - 1, 1},    {head - 2, 4},
+                                                            {head - 10, 10}, {tail - 3, 6},  {size - 128, 128}, {size - 5, 10},
+                                                            {tail, 8},       {head + 1, 3},  {5, size},         {size / 2, 4096}};
+            // Forwards the head fills in two steps; backwards a read past its first part comes first.
+            for (const bool backwards : {false, true}) {
+                if (backwards)
+                    std::reverse(reads.begin(), reads.end());
+                const FileReader file(big, tailSize);
+                ASSERT_EQ(file.size(), size);
+                for (int round = 0; round < 2; ++round) {
+                    for (const auto& [offset, n] : reads) {
+                        if (offset < 0)
+                            continue;
+                        const auto where = QStringLiteral("%1/%2: %3,%4").arg(size).arg(tailSize).arg(offset).arg(n).toStdString();
+                        EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << where;
+                        EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << where;
+                        QByteArray into(qsizetype(qMin<qint64>(n, size)), '?');
+                        into.truncate(qsizetype(file.readInto(offset, into.data(), into.size())));
+                        EXPECT_EQ(into, bytes.mid(offset, n)) << where;
+                    }
                 }
             }
         }
