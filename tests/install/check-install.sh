@@ -47,4 +47,17 @@ grep -qx "translations: $root/share/kelvaro/translations" <<<"$found" \
 grep -qx "help: $root/share/kelvaro/Help/Index.html" <<<"$found" \
   || fail "the installed kelvaro-cli does not find its help page: $found"
 
+# The Excel writers live in a module of their own that the installed program must find.
+album="$dest/Artist - 2001 - Album"
+mkdir -p "$album"
+/usr/bin/python3 -c 'import sys, wave
+w = wave.open(sys.argv[1], "wb"); w.setnchannels(2); w.setsampwidth(2); w.setframerate(44100)
+w.writeframes(bytes(44100 * 4)); w.close()' "$album/01 - Track.wav"
+for format in xls xlsx; do
+  "$root/bin/kelvaro-cli" scan --format "$format" --output "$dest/albums.$format" "$album" >/dev/null \
+    || fail "the installed kelvaro-cli cannot export $format"
+done
+[ "$(/usr/bin/python3 -c 'import sys, xlrd; print(xlrd.open_workbook(sys.argv[1]).sheet_by_index(0).nrows)' "$dest/albums.xls")" = 2 ] \
+  || fail "the installed kelvaro-cli wrote no readable Excel 97 file"
+
 echo "check-install: everything in place"

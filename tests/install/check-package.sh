@@ -19,13 +19,14 @@ info=$(dpkg-deb --info "$deb")
 grep -q '^ Package: kelvaro$' <<<"$info" || fail "package name is not kelvaro"
 grep -q '^ Depends: .*libqt6widgets6' <<<"$info" || fail "Depends lacks the Qt widgets library: $info"
 grep -q '^ Depends: .*libflac' <<<"$info" || fail "Depends lacks libFLAC"
+grep -q '^ Depends: .*libgsf' <<<"$info" || fail "Depends lacks libgsf, which the export module links"
 # The release build allocates through tcmalloc (the sanitizer builds bring their own allocator).
 if ldd "$build/src/kelvaro-cli" | grep -q libtcmalloc_minimal; then
   grep -q '^ Depends: .*libtcmalloc-minimal4' <<<"$info" || fail "Depends lacks tcmalloc, which both programs allocate through"
 fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-for path in ./usr/bin/kelvaro ./usr/bin/kelvaro-cli \
+for path in ./usr/bin/kelvaro ./usr/bin/kelvaro-cli ./usr/lib/kelvaro/libkelvaro-office.so \
             ./usr/share/applications/org.marrowby.Kelvaro.desktop \
             ./usr/share/metainfo/org.marrowby.Kelvaro.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/kelvaro.svg \

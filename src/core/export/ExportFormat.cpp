@@ -2,8 +2,8 @@
 
 #include "export/CsvWriter.h"
 #include "export/DocWriter.h"
+#include "export/OfficeWriters.h"
 #include "export/TxtWriter.h"
-#include "export/XlsxWorkbook.h"
 #include "export/xls/XlsWorkbook.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,8 @@ ExportResult WriteExport(ExportFormat format, const QString& path, const ExportG
         });
     case ExportFormat::Xlsx:
         return ReplaceFile(path, [&](const QString& temporaryPath, QString* error) {
-            return WriteXlsxWorkbook(temporaryPath, grid, options.decimalSeparator, error);
+            const OfficeWriters* writers = LoadOfficeWriters(error);
+            return writers && writers->writeXlsxWorkbook(temporaryPath, grid, options.decimalSeparator, error);
         });
     }
     Q_UNREACHABLE();

@@ -1,4 +1,4 @@
-#include "export/XlsxWorkbook.h"
+#include "XlsxWorkbook.h"
 
 #include "XlsFixtures.h"
 #include "XlsReadBack.h"

@@ -1,9 +1,9 @@
 #include "export/xls/XlsWorkbook.h"
 
 #include "export/ExcelCells.h"
+#include "export/OfficeWriters.h"
 #include "export/xls/BiffStream.h"
 #include "export/xls/XlsCellFormats.h"
-#include "export/xls/XlsCompoundFile.h"
 #include "export/xls/XlsNotes.h"
 #include "export/xls/XlsSharedStrings.h"
 
@@ -213,7 +213,8 @@ bool WriteXlsWorkbook(const QString& path, const ExportGrid& grid, QChar decimal
     const qsizetype sheetPosition = writeGlobals(workbook, sheetWriter);
     workbook.patchU32(sheetPosition, quint32(workbook.size()));
     workbook.append(sheet);
-    return WriteXlsCompoundFile(path, workbook.bytes(), error);
+    const OfficeWriters* writers = LoadOfficeWriters(error);
+    return writers && writers->writeXlsCompoundFile(path, workbook.bytes(), error);
 }
 
 } // namespace kelvaro

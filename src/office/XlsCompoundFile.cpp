@@ -1,4 +1,4 @@
-#include "export/xls/XlsCompoundFile.h"
+#include "XlsCompoundFile.h"
 
 #include <QFile>
 
