@@ -4,6 +4,10 @@
 
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kelvaro {
 
 namespace {
@@ -29,7 +33,7 @@ constexpr CrcTables Tables = [] {
     return tables;
 }();
 
-quint32 crcUpdate(quint32 crc, const quint8* bytes, qsizetype size)
+quint32 crcByTables(quint32 crc, const quint8* bytes, qsizetype size)
 {
     for (; size >= 8; bytes += 8, size -= 8) {
         const quint32 x = crc ^ (quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3]);
@@ -39,6 +43,63 @@ quint32 crcUpdate(quint32 crc, const quint8* bytes, qsizetype size)
     for (; size > 0; ++bytes, --size)
         crc = (crc << 8) ^ Tables[0][(crc >> 24) ^ *bytes];
     return crc;
+}
+
+#if defined(__x86_64__)
+// The remainder of x^n by the polynomial, for the folding constants.
+constexpr quint64 powerOfXModPolynomial(int n)
+{
+    quint64 r = 1;
+    for (int i = 0; i < n; ++i) {
+        r <<= 1;
+        if (r & (quint64(1) << 32))
+            r ^= (quint64(1) << 32) | 0x04C11DB7u;
+    }
+    return r;
+}
+
+// Pages run to some kilobytes, so long runs are folded 16 bytes at a time with carry-less
+// multiplication. The CRC is not reflected: bytes taken big-endian are the polynomial's
+// coefficients from the top, so a 128-bit block X of the message, followed by 128 more bits,
+// contributes X·x^128 = X_hi·x^192 + X_lo·x^128, which two multiplications by those powers
+// (reduced mod the polynomial) bring down to 96 bits. What is left after the last whole block,
+// a value of 128 bits with the same remainder as the blocks so far, goes through the tables
+// with the bytes after it. The CRC carried in is the same as these bytes XORed into the first
+// four bytes of the run.
+#define KELVARO_FOLDING __attribute__((target("pclmul,ssse3")))
+
+// The 16 bytes at `at` as one 128-bit number, the first byte on top.
+KELVARO_FOLDING __m128i loadBigEndian(const quint8* at, __m128i reverse)
+{
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), reverse);
+}
+
+KELVARO_FOLDING quint32 crcByFolding(quint32 crc, const quint8* bytes, qsizetype size)
+{
+    const __m128i reverse = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i powers = _mm_set_epi64x(qint64(powerOfXModPolynomial(192)), qint64(powerOfXModPolynomial(128)));
+    __m128i folded = _mm_xor_si128(loadBigEndian(bytes, reverse), _mm_set_epi32(int(crc), 0, 0, 0));
+    for (bytes += 16, size -= 16; size >= 16; bytes += 16, size -= 16) {
+        const __m128i high = _mm_clmulepi64_si128(folded, powers, 0x11);
+        const __m128i low = _mm_clmulepi64_si128(folded, powers, 0x00);
+        folded = _mm_xor_si128(_mm_xor_si128(high, low), loadBigEndian(bytes, reverse));
+    }
+    alignas(16) quint8 remainder[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(remainder), _mm_shuffle_epi8(folded, reverse));
+    return crcByTables(crcByTables(0, remainder, 16), bytes, size);
+}
+
+#endif
+
+quint32 crcUpdate(quint32 crc, const quint8* bytes, qsizetype size)
+{
+#if defined(__x86_64__)
+    static const bool folding = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3");
+    // Below some blocks the tables are as quick.
+    if (folding && size >= 64)
+        return crcByFolding(crc, bytes, size);
+#endif
+    return crcByTables(crc, bytes, size);
 }
 
 } // namespace

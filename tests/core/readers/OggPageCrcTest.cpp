@@ -1,0 +1,45 @@
+#include "readers/OggPage.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kelvaro {
+namespace {
+
+// Ogg's CRC the slow way, a bit at a time, over the page with its CRC field zeroed.
+quint32 bitwiseCrc(QByteArray page)
+{
+    if (page.size() >= 26)
+        page.replace(22, 4, QByteArray(4, '\0'));
+    quint32 crc = 0;
+    for (const char c : page) {
+        crc ^= quint32(quint8(c)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Long runs are folded 16 bytes at a time and short ones go through tables; every length, with
+// the rest after the last whole block of any size, must give the same CRC.
+TEST(OggPageCrc, AgreesWithTheBitwiseCrcAtEveryLength)
+{
+    std::mt19937 random(20261213);
+    std::vector<qsizetype> sizes;
+    for (qsizetype size = 0; size <= 200; ++size)
+        sizes.push_back(size);
+    for (const qsizetype size : {1000, 4096, 4113, 65307})
+        sizes.push_back(size);
+    for (const qsizetype size : sizes) {
+        QByteArray page(size, Qt::Uninitialized);
+        for (char& c : page)
+            c = char(random());
+        EXPECT_EQ(OggPageCrc(page), bitwiseCrc(page)) << size;
+    }
+    EXPECT_EQ(OggPageCrc(QByteArray(5000, '\xFF')), bitwiseCrc(QByteArray(5000, '\xFF')));
+}
+
+} // namespace
+} // namespace kelvaro
