@@ -159,8 +159,10 @@ const char* FileReader::inHead(qint64 offset, qint64 n) const
         if (readAt(m_fd, m_head.bytes.data() + have, headEnd - have, have) != headEnd - have)
             m_head.bytes.clear();
     }
-    if (!m_head.tried)
+    if (!m_head.tried) {
+        m_head.bytes.reserve(qsizetype(headEnd)); // so that growing copies nothing
         return inRange(m_head, 0, qMin(headEnd, FirstHeadSize), offset, n);
+    }
     return offset + n <= m_head.bytes.size() ? m_head.bytes.constData() + offset : nullptr;
 }
 

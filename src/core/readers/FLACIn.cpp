@@ -123,15 +123,28 @@ void metadataCallback(const FLAC__StreamDecoder*, const FLAC__StreamMetadata* me
     }
 }
 
-struct DecoderDeleter {
-    void operator()(FLAC__StreamDecoder* decoder) const
-    {
-        FLAC__stream_decoder_finish(decoder);
-        FLAC__stream_decoder_delete(decoder);
-    }
+// Finishes the decoder when a file's reading ends, however it ends: it holds the callbacks'
+// data until then, and must be uninitialised to take the next file.
+struct Finish {
+    FLAC__StreamDecoder* decoder;
+    ~Finish() { FLAC__stream_decoder_finish(decoder); }
 };
 
 } // namespace
+
+struct TFLACIn::Decoder {
+    FLAC__StreamDecoder* const decoder = FLAC__stream_decoder_new();
+    ~Decoder()
+    {
+        if (decoder)
+            FLAC__stream_decoder_delete(decoder);
+    }
+};
+
+TFLACIn::TFLACIn(bool skipUnreadBodies)
+    : FSkipUnreadBodies(skipUnreadBodies)
+{
+}
 
 TFLACIn::~TFLACIn()
 {
@@ -193,29 +206,33 @@ bool TFLACIn::readMetadata(const FileReader& file)
     DecoderSource source {file};
     source.tags = &FTags;
 
-    const std::unique_ptr<FLAC__StreamDecoder, DecoderDeleter> decoder(FLAC__stream_decoder_new());
+    if (!FDecoder)
+        FDecoder = std::make_unique<Decoder>();
+    FLAC__StreamDecoder* const decoder = FDecoder->decoder;
     if (!decoder)
         return false;
-    FLAC__stream_decoder_set_md5_checking(decoder.get(), false);
+    // Finishing set the decoder's options back to their defaults.
+    FLAC__stream_decoder_set_md5_checking(decoder, false);
     // Only the two blocks that are read are handed over; the decoder skips the others (a cover
     // picture may be megabytes) without copying them.
-    FLAC__stream_decoder_set_metadata_respond(decoder.get(), FLAC__METADATA_TYPE_VORBIS_COMMENT);
-    if (FLAC__stream_decoder_init_stream(decoder.get(), readCallback, seekCallback, tellCallback, lengthCallback,
+    FLAC__stream_decoder_set_metadata_respond(decoder, FLAC__METADATA_TYPE_VORBIS_COMMENT);
+    if (FLAC__stream_decoder_init_stream(decoder, readCallback, seekCallback, tellCallback, lengthCallback,
                                          eofCallback, writeCallback, metadataCallback, errorCallback, &source)
         != FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return false;
+    const Finish finish {decoder};
 
     FTags.Clear();
     // One block per call; after the block flagged last the decoder goes looking for the first
     // frame, and that is where the reading ends. The end of the file or a block the decoder
     // cannot read ends it earlier, and the file is then not valid.
     for (;;) {
-        const FLAC__StreamDecoderState state = FLAC__stream_decoder_get_state(decoder.get());
+        const FLAC__StreamDecoderState state = FLAC__stream_decoder_get_state(decoder);
         if (state == FLAC__STREAM_DECODER_SEARCH_FOR_FRAME_SYNC)
             break;
         if (state != FLAC__STREAM_DECODER_SEARCH_FOR_METADATA && state != FLAC__STREAM_DECODER_READ_METADATA)
             return false;
-        if (!FLAC__stream_decoder_process_single(decoder.get()))
+        if (!FLAC__stream_decoder_process_single(decoder))
             return false;
     }
     if (!source.streamInfo)

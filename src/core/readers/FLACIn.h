@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 namespace kelvaro {
@@ -14,8 +15,9 @@ namespace kelvaro {
 // album analysis takes them from TFLACfile.
 //
 // A file is valid when the decoder gets through all of its metadata. Nothing stays open after
-// the first query: the decoder reads the metadata blocks and is released at once, so closing
-// has nothing left to do.
+// the first query: the decoder reads the metadata blocks and is finished at once, so closing
+// has nothing left to do. The decoder itself is kept for the next file, as making one costs
+// more than reading the blocks of a small file.
 //
 // libFLAC reads the bodies of padding and picture blocks only to skip them, through the reader,
 // which for a cover of a few hundred kilobytes cost more than the rest of the track. When the
@@ -24,7 +26,7 @@ namespace kelvaro {
 // file); anything else goes to the decoder as it is.
 class TFLACIn : public TTaggedFileIn<TVorbisTags> {
 public:
-    explicit TFLACIn(bool skipUnreadBodies = true) : FSkipUnreadBodies(skipUnreadBodies) {}
+    explicit TFLACIn(bool skipUnreadBodies = true);
     ~TFLACIn() override;
 
 protected:
@@ -34,7 +36,9 @@ protected:
 private:
     bool readMetadata(const FileReader& file);
 
+    struct Decoder;
     bool FSkipUnreadBodies;
+    std::unique_ptr<Decoder> FDecoder;
 };
 
 // The metadata blocks of a file that starts with "fLaC", as libFLAC reads them, with the bodies
