@@ -153,9 +153,21 @@ public:
     }
 
 private:
+    // Keys run to kilobytes and every file's key is looked up: the hash takes the length and the
+    // bytes at both ends (the identification header and the end of the setup), the comparison
+    // the whole key.
+    struct EndsHash {
+        size_t operator()(const QByteArray& key) const
+        {
+            const QByteArrayView bytes(key);
+            const qsizetype n = std::min<qsizetype>(bytes.size(), 64);
+            return qHashMulti(0, bytes.size(), bytes.first(n), bytes.last(n));
+        }
+    };
+
     static constexpr size_t MaxEntries = 64;
     std::mutex m_mutex;
-    std::unordered_map<QByteArray, std::shared_ptr<const HeaderState>> m_entries;
+    std::unordered_map<QByteArray, std::shared_ptr<const HeaderState>, EndsHash> m_entries;
 };
 
 SetupCache& setupCache()
