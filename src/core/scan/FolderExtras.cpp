@@ -2,8 +2,8 @@
 
 #include "names/TextCase.h"
 #include "scan/AlbumDiscovery.h"
-#include "scan/AudioMasks.h"
 
+#include <algorithm>
 #include <span>
 
 namespace kelvaro {
@@ -24,9 +24,16 @@ constexpr QLatin1StringView videoExtensions[] {QLatin1StringView(".avi"), QLatin
 
 bool hasExtensionIn(const QString& fileName, ExtensionSet extensions)
 {
-    const QString extension = LowerCase(FileExtension(fileName));
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    // Every file of every album passes here: an ASCII extension, as nearly all are, is compared
+    // without a lower-case copy.
+    const QStringView extension = QStringView(fileName).sliced(dot);
+    const bool ascii = std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lowered = ascii ? QString() : LowerCase(extension.toString());
     for (const QLatin1StringView wanted : extensions) {
-        if (extension == wanted)
+        if (ascii ? extension.compare(wanted, Qt::CaseInsensitive) == 0 : lowered == wanted)
             return true;
     }
     return false;

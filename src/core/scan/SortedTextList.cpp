@@ -24,8 +24,12 @@ qsizetype SortedTextList::lowerBound(const QString& text) const
 
 bool SortedTextList::add(const QString& text)
 {
-    // Texts mostly come in order (folder listings are sorted): one comparison tells.
-    if (m_items.isEmpty() || compare(m_items.constLast(), text) < 0) {
+    // Texts mostly come in order (folder listings are sorted) or again (the same artist on
+    // every track): one comparison with the last tells.
+    const int againstLast = m_items.isEmpty() ? -1 : compare(m_items.constLast(), text);
+    if (againstLast == 0)
+        return false;
+    if (againstLast < 0) {
         m_items.append(text);
         return true;
     }
