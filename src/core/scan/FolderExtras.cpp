@@ -32,8 +32,14 @@ bool hasExtensionIn(const QString& fileName, ExtensionSet extensions)
     const QStringView extension = QStringView(fileName).sliced(dot);
     const bool ascii = std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString lowered = ascii ? QString() : LowerCase(extension.toString());
+    auto sameAscii = [&extension](QLatin1StringView wanted) {
+        return extension.size() == wanted.size() && std::equal(extension.begin(), extension.end(), wanted.begin(), [](QChar c, char w) {
+                   const char16_t u = c.unicode();
+                   return (u >= u'A' && u <= u'Z' ? u + 32 : u) == char16_t(w);
+               });
+    };
     for (const QLatin1StringView wanted : extensions) {
-        if (ascii ? extension.compare(wanted, Qt::CaseInsensitive) == 0 : lowered == wanted)
+        if (ascii ? sameAscii(wanted) : lowered == wanted)
             return true;
     }
     return false;
