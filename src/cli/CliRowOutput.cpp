@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -25,14 +26,17 @@ bool checked(const AlbumRowUpdate& row)
 
 // A string as QJsonDocument writes it: UTF-8, with '"', '\' and control characters escaped, and a
 // surrogate without its other half written as \uXXXX.
-void appendJsonString(QByteArray& out, QStringView text)
+// Written straight into a buffer with room for the worst case: every unit escaped as \uXXXX
+// (six bytes), more than any UTF-8 form takes.
+qsizetype jsonStringRoom(QStringView text)
+{
+    return 2 + 6 * text.size();
+}
+
+// Writes the string at p, which has jsonStringRoom(text) bytes of room; returns where it ends.
+char* putJsonString(char* p, QStringView text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    // Written straight into the buffer, grown once for the worst case: every unit escaped as
-    // \uXXXX (six bytes), more than any UTF-8 form takes.
-    const qsizetype start = out.size();
-    out.resize(start + 2 + 6 * text.size());
-    char* p = out.data() + start;
     auto escapeUnit = [&p](char16_t u) {
         *p++ = '\\';
         *p++ = 'u';
@@ -79,15 +83,20 @@ void appendJsonString(QByteArray& out, QStringView text)
         }
     }
     *p++ = '"';
-    out.resize(p - out.constData());
+    return p;
 }
 
-// Bytes appended without the general insert path of QByteArray::append, which dominated the row.
-void appendRaw(QByteArray& out, QByteArrayView bytes)
+void appendJsonString(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
-    out.resize(start + bytes.size());
-    std::memcpy(out.data() + start, bytes.data(), size_t(bytes.size()));
+    out.resize(start + jsonStringRoom(text));
+    out.resize(putJsonString(out.data() + start, text) - out.constData());
+}
+
+char* putRaw(char* p, QByteArrayView bytes)
+{
+    std::memcpy(p, bytes.data(), size_t(bytes.size()));
+    return p + bytes.size();
 }
 
 // The cell keys in the order a QJsonObject keeps them, asked of one once, with each key's JSON
@@ -95,6 +104,7 @@ void appendRaw(QByteArray& out, QByteArrayView bytes)
 struct JsonKeys {
     QList<ColumnKey> order;
     std::array<QByteArray, ColumnCount> quoted;
+    qsizetype quotedSize = 0; // of all of them
 };
 
 const JsonKeys& jsonKeys()
@@ -106,6 +116,7 @@ const JsonKeys& jsonKeys()
             const auto key = static_cast<ColumnKey>(c);
             object.insert(ColumnKeyText(key), 0);
             appendJsonString(made.quoted[c], ColumnKeyText(key));
+            made.quotedSize += made.quoted[c].size();
         }
         for (const QString& text : object.keys())
             made.order.append(*ColumnKeyFromText(text));
@@ -120,35 +131,49 @@ const JsonKeys& jsonKeys()
 void appendAlbumJson(QByteArray& out, const AlbumRowUpdate& row, int number)
 {
     const JsonKeys& keys = jsonKeys();
-    appendRaw(out, "        {\n            \"cells\": {\n");
+    const QString hint = row.errorsHint.value_or(QString());
+    // Room for the worst case, made once per row: every text escaped in full, every key written
+    // twice (cells and yellow list) with its separator, and the fixed text around them.
+    constexpr qsizetype PerKey = sizeof(",\n                ") + sizeof(": ") + sizeof("false");
+    qsizetype room = 256 + 2 * (keys.quotedSize + PerKey * ColumnCount) + jsonStringRoom(hint);
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (const auto& cell = row.at(static_cast<ColumnKey>(c)))
+            room += jsonStringRoom(cell->text);
+    }
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* p = out.data() + start;
+
+    p = putRaw(p, "        {\n            \"cells\": {\n");
     bool first = true;
     for (const ColumnKey key : keys.order) {
-        appendRaw(out, first ? "                " : ",\n                ");
+        p = putRaw(p, first ? "                " : ",\n                ");
         first = false;
-        appendRaw(out, keys.quoted[int(key)]);
-        appendRaw(out, ": ");
+        p = putRaw(p, keys.quoted[int(key)]);
+        p = putRaw(p, ": ");
         if (key == ColumnKey::Check)
-            appendRaw(out, checked(row) ? "true" : "false");
+            p = putRaw(p, checked(row) ? "true" : "false");
         else if (const auto& cell = row.at(key))
-            appendJsonString(out, cell->text);
+            p = putJsonString(p, cell->text);
         else
-            appendRaw(out, "\"\"");
+            p = putRaw(p, "\"\"");
     }
-    appendRaw(out, "\n            },\n            \"hint\": ");
-    appendJsonString(out, row.errorsHint.value_or(QString()));
-    appendRaw(out, ",\n            \"row\": ");
-    appendRaw(out, QByteArray::number(number));
-    appendRaw(out, ",\n            \"yellow\": [\n");
+    p = putRaw(p, "\n            },\n            \"hint\": ");
+    p = putJsonString(p, hint);
+    p = putRaw(p, ",\n            \"row\": ");
+    p = std::to_chars(p, p + 24, number).ptr;
+    p = putRaw(p, ",\n            \"yellow\": [\n");
     first = true;
     for (int c = 0; c < ColumnCount; ++c) {
         const auto& cell = row.at(static_cast<ColumnKey>(c));
         if (!cell || cell->shade != CellShade::Yellow)
             continue;
-        appendRaw(out, first ? "                " : ",\n                ");
+        p = putRaw(p, first ? "                " : ",\n                ");
         first = false;
-        appendRaw(out, keys.quoted[c]);
+        p = putRaw(p, keys.quoted[c]);
     }
-    appendRaw(out, first ? "            ]\n        }" : "\n            ]\n        }");
+    p = putRaw(p, first ? "            ]\n        }" : "\n            ]\n        }");
+    out.resize(p - out.constData());
 }
 
 } // namespace
@@ -202,7 +227,7 @@ void AlbumRowWriter::add(const AlbumRowUpdate& row)
     }
     // One buffer for every row: it keeps its capacity, so a row costs no allocation.
     m_buffer.truncate(0);
-    appendRaw(m_buffer, m_rows == 1 ? "{\n    \"albums\": [\n" : ",\n");
+    m_buffer.append(m_rows == 1 ? "{\n    \"albums\": [\n" : ",\n");
     appendAlbumJson(m_buffer, row, m_rows);
     write(m_buffer);
 }
