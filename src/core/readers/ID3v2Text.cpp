@@ -124,6 +124,9 @@ private:
 struct Frame {
     const char* name; // one of wantedFrames
     QByteArray data; // encoding byte first
+
+    // Every frame is looked at for every value asked: four bytes compared in place.
+    bool is(QByteArrayView wanted) const { return wanted.size() == 4 && std::memcmp(name, wanted.data(), 4) == 0; }
 };
 
 // True when a frame, padding or the end of the tag begins at offset.
@@ -365,7 +368,7 @@ public:
     QStringList values(QByteArrayView name) const
     {
         for (const Frame& frame : m_frames) {
-            if (name == frame.name) {
+            if (frame.is(name)) {
                 QStringList strings = textValues(frame.data);
                 if (!strings.isEmpty())
                     return strings;
@@ -403,7 +406,7 @@ public:
     {
         QString described;
         for (const Frame& frame : m_frames) {
-            if (QByteArrayView(frame.name) != "COMM")
+            if (!frame.is("COMM"))
                 continue;
             const std::optional<Comment> comment = commentOf(frame.data);
             if (!comment || comment->text.isEmpty())
