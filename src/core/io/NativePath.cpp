@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 
@@ -42,6 +43,10 @@ QByteArray ansiPath(const QString& path)
 
 QString DecodedFileName(QByteArrayView name)
 {
+    // Every name of every listed folder comes here; an ASCII name reads the same in every
+    // encoding, and the plain conversion is the quickest.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(name);
     return name.isValidUtf8() ? QFile::decodeName(name.toByteArray()) : AnsiCodec::decode(name);
 }
 

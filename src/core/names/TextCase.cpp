@@ -38,21 +38,29 @@ int CompareCaseless(QStringView a, QStringView b)
 
 QString LowerCase(const QString& text)
 {
-    qsizetype firstUpper = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80)
+    // Each unit is lowered on its own (ASCII inline), which is what QString::toLower does but for
+    // surrogate pairs and the one character that lowers to two (U+0130); those go to Qt.
+    auto lowered = [](char16_t c) -> char16_t {
+        if (c < 0x80)
+            return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        return char16_t(QChar::toLower(char32_t(c)));
+    };
+    qsizetype first = 0;
+    for (; first < text.size(); ++first) {
+        const char16_t c = text[first].unicode();
+        if (QChar::isSurrogate(c) || c == 0x130)
             return text.toLower();
-        if (firstUpper < 0 && c >= u'A' && c <= u'Z')
-            firstUpper = i;
+        if (lowered(c) != c)
+            break;
     }
-    if (firstUpper < 0)
+    if (first == text.size())
         return text;
     QString lower = text;
     char16_t* units = reinterpret_cast<char16_t*>(lower.data());
-    for (qsizetype i = firstUpper; i < lower.size(); ++i) {
-        if (units[i] >= u'A' && units[i] <= u'Z')
-            units[i] = char16_t(units[i] + 32);
+    for (qsizetype i = first; i < lower.size(); ++i) {
+        if (QChar::isSurrogate(units[i]) || units[i] == 0x130)
+            return text.toLower();
+        units[i] = lowered(units[i]);
     }
     return lower;
 }

@@ -121,6 +121,7 @@ TEST(TextCase, CaselessComparisonAndLowerCaseAgreeWithQt)
         QStringLiteral("Émile"), QStringLiteral("emile"), QStringLiteral("[_]"), QStringLiteral("a{b}"),
         QString::fromUtf16(u"x\U0001D400"), QString::fromUtf16(u"x\U0001D41A"), QString::fromUtf16(u"X\U00010400"),
         QString::fromUtf16(u"x\U00010428"), QString(QChar(0xD800)) + u'a', QString(QChar(0xDC00)) + u'a',
+        QStringLiteral("İstanbul"), QStringLiteral("ǅemal Ⅻ ＡＢＣ Ꙁ"), QStringLiteral("ПЕСНЯ.MP3"),
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const QString& a : texts) {
