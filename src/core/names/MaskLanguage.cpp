@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -148,7 +149,20 @@ MaskRegex& CompiledMask(const QString& mask, MaskUse use, bool leadZero, const Q
     // emptied only when edited masks and odd extensions have piled up.
     constexpr size_t MaxKept = 256;
     thread_local std::unordered_map<QString, std::unique_ptr<MaskRegex>> kept;
-    // Looked up for every path and name of a scan: one allocation for the key, no temporaries.
+    // Looked up for every path and name of a scan, mostly with the masks of the last few asks:
+    // those are compared as they are, before a key is made and hashed.
+    struct Recent {
+        QString mask, head, tail;
+        MaskUse use {};
+        bool leadZero = false;
+        MaskRegex* regex = nullptr;
+    };
+    thread_local std::array<Recent, 4> recent;
+    thread_local size_t nextRecent = 0;
+    for (const Recent& r : recent) {
+        if (r.regex && r.use == use && r.leadZero == leadZero && r.mask == mask && r.head == head && r.tail == tail)
+            return *r.regex;
+    }
     QString key;
     key.reserve(4 + head.size() + mask.size() + tail.size());
     key += QChar(u'0' + int(use) * 2 + int(leadZero));
@@ -158,10 +172,13 @@ MaskRegex& CompiledMask(const QString& mask, MaskUse use, bool leadZero, const Q
     }
     auto found = kept.find(key);
     if (found == kept.end()) {
-        if (kept.size() >= MaxKept)
+        if (kept.size() >= MaxKept) {
+            recent = {};
             kept.clear();
+        }
         found = kept.emplace(std::move(key), std::make_unique<MaskRegex>(CompileMask(mask, use, leadZero, head, tail))).first;
     }
+    recent[nextRecent++ % recent.size()] = {mask, head, tail, use, leadZero, found->second.get()};
     return *found->second;
 }
 
