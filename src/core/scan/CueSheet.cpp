@@ -4,6 +4,7 @@
 #include "io/FileReader.h"
 #include "io/NativePath.h"
 #include "io/Regex.h"
+#include "names/TextCase.h"
 #include "scan/AlbumDiscovery.h"
 #include "scan/SortedTextList.h"
 #include "scan/ValueReduction.h"
@@ -59,20 +60,28 @@ QString decodeSheet(const QByteArray& bytes)
 // CR LF, a lone LF or a lone CR each end a line, and a last line without a break gets one.
 QString withCrLfLines(const QString& text)
 {
-    QString lines;
-    lines.reserve(text.size() + text.size() / 16 + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    // Written through a pointer into room for the worst case, every unit a line end.
+    QString lines(2 * text.size() + 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lines.data());
+    char16_t* const begin = out;
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = in + text.size();
+    while (in < end) {
+        const char16_t c = *in++;
         if (c == u'\r' || c == u'\n') {
-            lines += QLatin1StringView("\r\n");
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
+            *out++ = u'\r';
+            *out++ = u'\n';
+            if (c == u'\r' && in < end && *in == u'\n')
+                ++in;
         } else {
-            lines += c;
+            *out++ = c;
         }
     }
-    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
-        lines += QLatin1StringView("\r\n");
+    if (out != begin && out[-1] != u'\n') {
+        *out++ = u'\r';
+        *out++ = u'\n';
+    }
+    lines.truncate(out - begin);
     return lines;
 }
 
@@ -94,9 +103,13 @@ QString withoutQuotes(QString text)
 // may hold thousands) would scan the whole rest of the text before failing.
 QString fileSearchText(const QString& sheet)
 {
-    static const QString terminator = QStringLiteral("\" WAVE\r");
-    const qsizetype last = sheet.lastIndexOf(terminator, -1, Qt::CaseInsensitive);
-    return last < 0 ? QString() : sheet.left(last + terminator.size());
+    // The last '"' that starts the terminator, in any letter case.
+    constexpr QStringView terminator = u"\" WAVE\r";
+    for (qsizetype at = sheet.size() - terminator.size(); at >= 0; --at) {
+        if (sheet[at] == u'"' && EqualCaseless(QStringView(sheet).sliced(at, terminator.size()), terminator))
+            return sheet.left(at + terminator.size());
+    }
+    return QString();
 }
 
 } // namespace
