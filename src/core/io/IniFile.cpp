@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace kelvaro {
 
 namespace {
@@ -21,33 +23,50 @@ const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
 
 // "[Name]" with blanks allowed around the name and anything after the "]"; a header that lacks
 // its "]" still opens a section, as the profile functions read it.
+// The name of a section header line; nothing for other lines. Every read looks at every line
+// up to its key, so the line is only looked at, not copied.
+std::optional<QStringView> sectionHeaderName(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    if (!text.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u']');
+    return text.sliced(1, close < 0 ? text.size() - 1 : close - 1).trimmed();
+}
+
 bool parseSectionHeader(const QString& line, QString* name)
 {
-    const QString text = line.trimmed();
-    if (!text.startsWith(QLatin1Char('[')))
-        return false;
-    const qsizetype close = text.indexOf(QLatin1Char(']'));
-    *name = text.mid(1, close < 0 ? -1 : close - 1).trimmed();
-    return true;
+    const std::optional<QStringView> found = sectionHeaderName(line);
+    if (found)
+        *name = found->toString();
+    return found.has_value();
 }
 
 // "Key=Value": the key is what stands before the first "=", the value everything after it.
 // Comment lines (";") and lines without a key are not key lines.
+std::optional<QStringView> keyOfLine(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const QStringView name = line.first(equals).trimmed();
+    if (name.isEmpty() || name.startsWith(u';') || name.startsWith(u'['))
+        return std::nullopt;
+    return name;
+}
+
 bool parseKeyLine(const QString& line, QString* key, QString* value = nullptr)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0)
+    const std::optional<QStringView> name = keyOfLine(line);
+    if (!name)
         return false;
-    const QString name = line.left(equals).trimmed();
-    if (name.isEmpty() || name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('[')))
-        return false;
-    *key = name;
+    *key = name->toString();
     if (value)
-        *value = line.mid(equals + 1).trimmed();
+        *value = QStringView(line).sliced(line.indexOf(u'=') + 1).trimmed().toString();
     return true;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -139,17 +158,17 @@ bool IniFile::createIfMissing()
 
 IniFile::SectionLines IniFile::findSection(const QString& section, qsizetype from) const
 {
-    const QString wanted = section.trimmed();
+    const QStringView wanted = QStringView(section).trimmed();
     SectionLines found;
-    QString name;
     for (qsizetype i = from; i < m_lines.size(); ++i) {
-        if (!parseSectionHeader(m_lines.at(i), &name))
+        const std::optional<QStringView> name = sectionHeaderName(m_lines.at(i));
+        if (!name)
             continue;
         if (found.header >= 0) {
             found.end = i;
             return found;
         }
-        if (sameName(name, wanted))
+        if (sameName(*name, wanted))
             found.header = i;
     }
     if (found.header >= 0)
@@ -159,10 +178,10 @@ IniFile::SectionLines IniFile::findSection(const QString& section, qsizetype fro
 
 qsizetype IniFile::findKey(const SectionLines& lines, const QString& key) const
 {
-    const QString wanted = key.trimmed();
-    QString name;
+    const QStringView wanted = QStringView(key).trimmed();
     for (qsizetype i = lines.header + 1; i < lines.end; ++i) {
-        if (parseKeyLine(m_lines.at(i), &name) && sameName(name, wanted))
+        const std::optional<QStringView> name = keyOfLine(m_lines.at(i));
+        if (name && sameName(*name, wanted))
             return i;
     }
     return -1;
