@@ -3,15 +3,40 @@
 #include "io/Regex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kelvaro {
+
+namespace {
+
+// Where two runs of units first differ (n when they do not), four units at a time: the lowest
+// differing bit of the two words falls in the first differing unit.
+static_assert(std::endian::native == std::endian::little);
+qsizetype firstDifference(const QChar* a, const QChar* b, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 x = 0;
+        quint64 y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            return i + std::countr_zero(x ^ y) / 16;
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+} // namespace
 
 int CompareCaseless(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     // Paths share long beginnings, and equal units fold equally: the comparison starts where
     // the texts differ, or at the high half of a pair whose low halves differ.
-    qsizetype start = std::mismatch(a.begin(), a.begin() + common, b.begin()).first - a.begin();
+    qsizetype start = firstDifference(a.data(), b.data(), common);
     if (start > 0 && start < common && QChar::isHighSurrogate(a[start - 1].unicode()))
         --start;
     for (qsizetype i = start; i < common; ++i) {

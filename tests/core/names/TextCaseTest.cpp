@@ -122,6 +122,8 @@ TEST(TextCase, CaselessComparisonAndLowerCaseAgreeWithQt)
         QString::fromUtf16(u"x\U0001D400"), QString::fromUtf16(u"x\U0001D41A"), QString::fromUtf16(u"X\U00010400"),
         QString::fromUtf16(u"x\U00010428"), QString(QChar(0xD800)) + u'a', QString(QChar(0xDC00)) + u'a',
         QStringLiteral("İstanbul"), QStringLiteral("ǅemal Ⅻ ＡＢＣ Ꙁ"), QStringLiteral("ПЕСНЯ.MP3"),
+        QStringLiteral("/music/Артист - 1999 - Альбом/CD1/01 - a.mp3"), QStringLiteral("/music/Артист - 1999 - Альбом/CD1/01 - B.MP3"),
+        QStringLiteral("/music/Артист - 1999 - Альбом/CD1/01 - a.mp"),
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const QString& a : texts) {
