@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace kelvaro {
@@ -41,14 +43,36 @@ constexpr std::pair<const char*, const char*> wantedFrames[] = {
     {"TCOP", "TCR"}, {"TLAN", "TLA"},
 };
 
-// The name a frame is handled under, or nullptr for a frame not read here. Ids have three
-// characters in version 2.2 and four after.
+// A frame id (three characters in version 2.2, four after) as one number; ids of three and of
+// four characters never give the same one, as ids start with a letter or digit.
+constexpr quint32 idNumber(std::string_view id)
+{
+    quint32 number = 0;
+    for (const char c : id)
+        number = number << 8 | quint8(c);
+    return number;
+}
+
+// The name a frame is handled under, or nullptr for a frame not read here.
 const char* wantedName(QByteArrayView id)
 {
-    for (const auto& [name, v22Name] : wantedFrames) {
-        const char* wanted = id.size() == 3 ? v22Name : name;
-        if (wanted && std::memcmp(wanted, id.data(), size_t(id.size())) == 0 && wanted[id.size()] == '\0')
-            return name;
+    struct Wanted {
+        quint32 id;
+        quint32 v22Id;
+        const char* name;
+    };
+    static constexpr auto numbers = [] {
+        std::array<Wanted, std::size(wantedFrames)> made {};
+        for (size_t i = 0; i < made.size(); ++i) {
+            const auto& [name, v22Name] = wantedFrames[i];
+            made[i] = {idNumber(name), v22Name ? idNumber(v22Name) : 0, name};
+        }
+        return made;
+    }();
+    const quint32 number = idNumber(std::string_view(id.data(), size_t(id.size())));
+    for (const Wanted& wanted : numbers) {
+        if (number == wanted.id || number == wanted.v22Id)
+            return wanted.name;
     }
     return nullptr;
 }

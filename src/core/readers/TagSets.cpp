@@ -13,6 +13,9 @@ void TTagSet::SetValue(QStringView name, const QString& value)
             return;
         }
     }
+    // Room for every name a reader knows at the first one, rather than growing by copies.
+    if (FValues.capacity() == 0)
+        FValues.reserve(12);
     FValues.emplace_back(name.toString(), value);
 }
 
