@@ -59,6 +59,10 @@ bool IsLosslessCodec(const QString& codec)
 
 bool IsPlaceholderGenre(const QString& genre)
 {
+    // Asked for every track. No text of another length upper-cases to one of the three (the
+    // characters that grow when upper-cased make letters none of them has).
+    if (genre.size() != 5 && genre.size() != 7 && genre.size() != 10)
+        return false;
     const QString upper = genre.toUpper();
     return upper == QLatin1String("OTHER") || upper == QLatin1String("UNKNOWN") || upper == QStringLiteral("НЕИЗВЕСТНО");
 }
