@@ -27,6 +27,9 @@ const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
 // up to its key, so the line is only looked at, not copied.
 std::optional<QStringView> sectionHeaderName(QStringView line)
 {
+    // Most lines are keys, which start with neither blank nor bracket.
+    if (!line.isEmpty() && line.front() != u'[' && !line.front().isSpace())
+        return std::nullopt;
     const QStringView text = line.trimmed();
     if (!text.startsWith(u'['))
         return std::nullopt;
