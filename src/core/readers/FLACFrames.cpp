@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace kelvaro {
 
 namespace {
@@ -107,9 +109,12 @@ std::optional<FrameHeader> frameHeaderAt(QByteArrayView data, qsizetype start)
 
 std::optional<qint64> LastFrameEndSample(QByteArrayView tail, int nominalBlockSize, qint64 totalSamples)
 {
+    // Frames run to kilobytes: the bytes between syncs are skipped at memory speed.
     for (qsizetype start = tail.size() - 2; start >= 0; --start) {
-        if (byteAt(tail, start) != 0xFF)
-            continue;
+        const void* sync = memrchr(tail.data(), 0xFF, size_t(start + 1));
+        if (!sync)
+            break;
+        start = static_cast<const char*>(sync) - tail.data();
         const std::optional<FrameHeader> frame = frameHeaderAt(tail, start);
         if (!frame)
             continue;
