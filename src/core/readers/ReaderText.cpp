@@ -27,6 +27,14 @@ View trimmed(View text, bool atStart)
     return text.sliced(begin, end - begin);
 }
 
+// The same for a text held already, which comes back shared when nothing is removed.
+template <typename View, typename Text>
+Text trimmedShared(const Text& text)
+{
+    const View kept = trimmed(View(text), true);
+    return kept.size() == text.size() ? text : Text(kept.data(), kept.size());
+}
+
 } // namespace
 
 QByteArray TrimControlAndBlank(QByteArrayView text)
@@ -41,8 +49,12 @@ QString TrimControlAndBlank(QStringView text)
 
 QString TrimControlAndBlank(const QString& text)
 {
-    const QStringView kept = trimmed(QStringView(text), true);
-    return kept.size() == text.size() ? text : kept.toString();
+    return trimmedShared<QStringView>(text);
+}
+
+QByteArray TrimControlAndBlank(const QByteArray& text)
+{
+    return trimmedShared<QByteArrayView>(text);
 }
 
 QByteArray TrimTrailingControlAndBlank(QByteArrayView text)

@@ -15,7 +15,7 @@ QByteArray TrimControlAndBlank(QByteArrayView text);
 QString TrimControlAndBlank(QStringView text);
 // A text with nothing to remove comes back shared rather than copied.
 QString TrimControlAndBlank(const QString& text);
-inline QByteArray TrimControlAndBlank(const QByteArray& text) { return TrimControlAndBlank(QByteArrayView(text)); }
+QByteArray TrimControlAndBlank(const QByteArray& text);
 
 // Removes them at the end only: fixed-width fields such as those of ID3v1 keep what leads,
 // including a zero byte in the middle of the text.
