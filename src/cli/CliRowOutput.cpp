@@ -24,16 +24,16 @@ bool checked(const AlbumRowUpdate& row)
     return row.checkBox.value_or(false);
 }
 
-// A string as QJsonDocument writes it: UTF-8, with '"', '\' and control characters escaped, and a
-// surrogate without its other half written as \uXXXX.
-// Written straight into a buffer with room for the worst case: every unit escaped as \uXXXX
+// Room for a string written by putJsonString, for the worst case: every unit escaped as \uXXXX
 // (six bytes), more than any UTF-8 form takes.
 qsizetype jsonStringRoom(QStringView text)
 {
     return 2 + 6 * text.size();
 }
 
-// Writes the string at p, which has jsonStringRoom(text) bytes of room; returns where it ends.
+// A string as QJsonDocument writes it: UTF-8, with '"', '\' and control characters escaped, and a
+// surrogate without its other half written as \uXXXX. Written straight at p, which has
+// jsonStringRoom(text) bytes of room; returns where it ends.
 char* putJsonString(char* p, QStringView text)
 {
     static constexpr char hex[] = "0123456789abcdef";
