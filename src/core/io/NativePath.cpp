@@ -44,10 +44,11 @@ QByteArray ansiPath(const QString& path)
 QString DecodedFileName(QByteArrayView name)
 {
     // Every name of every listed folder comes here; an ASCII name reads the same in every
-    // encoding, and the plain conversion is the quickest.
+    // encoding, and the plain conversion is the quickest. Qt takes names on Linux as UTF-8
+    // (QFile::decodeName), whatever the locale says.
     if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
         return QString::fromLatin1(name);
-    return name.isValidUtf8() ? QFile::decodeName(name.toByteArray()) : AnsiCodec::decode(name);
+    return name.isValidUtf8() ? QString::fromUtf8(name) : AnsiCodec::decode(name);
 }
 
 int OpenNativePath(const QString& path, int flags)
