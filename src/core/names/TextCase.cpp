@@ -68,6 +68,10 @@ QString LowerCase(const QString& text)
     auto lowered = [](char16_t c) -> char16_t {
         if (c < 0x80)
             return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        // The Russian alphabet, as common in these names as ASCII: Ѐ-Џ and А-Я lower by a
+        // fixed step, а-џ are lower case.
+        if (c >= 0x400 && c < 0x460)
+            return c < 0x410 ? char16_t(c + 0x50) : (c < 0x430 ? char16_t(c + 0x20) : c);
         return char16_t(QChar::toLower(char32_t(c)));
     };
     qsizetype first = 0;

@@ -134,6 +134,13 @@ TEST(TextCase, CaselessComparisonAndLowerCaseAgreeWithQt)
         }
         EXPECT_EQ(LowerCase(a), a.toLower()) << a.toStdString();
     }
+    // Every character of the Basic Multilingual Plane, after an upper-case ASCII letter.
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text = QStringLiteral("A") + QChar(char16_t(c));
+        ASSERT_EQ(LowerCase(text), text.toLower()) << "U+" << std::hex << quint32(c);
+    }
 }
 
 } // namespace
