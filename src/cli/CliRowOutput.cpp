@@ -208,13 +208,10 @@ void AlbumRowWriter::write(const QByteArray& bytes)
 
 void AlbumRowWriter::writePending()
 {
-    if (!m_file) {
-        m_file = std::make_unique<QSaveFile>(m_outputFile);
-        m_file->open(QIODevice::WriteOnly);
-    }
-    // A failed write shows when the file is committed.
-    if (m_file->isOpen())
-        m_file->write(m_pending);
+    if (!m_file)
+        m_file = std::make_unique<OutputFile>(m_outputFile);
+    // A failed write shows when the file is finished.
+    m_file->write(m_pending);
     m_pending.truncate(0);
 }
 
@@ -277,11 +274,7 @@ int AlbumRowWriter::finish()
     write(m_json ? QByteArray("\n    ]\n}\n") : textTable());
     if (!m_outputFile.isEmpty())
         writePending();
-    if (m_file && !(m_file->isOpen() && m_file->commit())) {
-        PrintError(QStringLiteral("cannot write %1: %2").arg(m_outputFile, m_file->errorString()));
-        return ExitUsage;
-    }
-    return ExitOk;
+    return !m_file || m_file->finish() ? ExitOk : ExitUsage;
 }
 
 } // namespace kelvaro::cli

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CliOutput.h"
+
 #include "scan/AlbumRowUpdate.h"
 #include "scan/ColumnKeys.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <memory>
@@ -41,7 +42,7 @@ private:
 
     bool m_json = false;
     QString m_outputFile;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<OutputFile> m_file;
     int m_rows = 0;
     QByteArray m_buffer;
     // Rows not yet written to the output file.

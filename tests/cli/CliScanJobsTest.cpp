@@ -2,11 +2,15 @@
 #include "CliRunner.h"
 #include "TestFiles.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace kelvaro;
 
@@ -71,4 +75,38 @@ TEST(CliScanJobs, JsonRowsAreWrittenAsQtWritesThem)
     EXPECT_EQ(r.out, document.toJson(QJsonDocument::Indented));
     EXPECT_TRUE(r.out.contains(QByteArray("Band \\\"Q\\\" - 2000 - A\\\\B")));
     EXPECT_TRUE(r.out.contains(QByteArray("x\\u0001y")));
+}
+
+// A named pipe (or a device such as /dev/null) given as the output is written, not replaced by a
+// file renamed over it, for the rows as for an export.
+TEST(CliScanJobs, OutputToANamedPipeIsWrittenInPlace)
+{
+    QTemporaryDir dir;
+    test::makeTree(dir.path(), {"Band - 2000 - Album/01 - Intro.mp3"});
+    const QString album = dir.filePath(QStringLiteral("Band - 2000 - Album"));
+    const QString pipe = dir.filePath(QStringLiteral("rows"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const test::CliRun direct = test::RunCli({QStringLiteral("scan"), QStringLiteral("--format"), QStringLiteral("json"), album});
+    ASSERT_EQ(direct.exitCode, 0) << direct.err.toStdString();
+
+    for (const char* format : {"json", "csv"}) {
+        QProcess reader;
+        reader.start(QStringLiteral("cat"), {pipe});
+        ASSERT_TRUE(reader.waitForStarted());
+        const test::CliRun r = test::RunCli({QStringLiteral("scan"), QStringLiteral("--format"), QString::fromLatin1(format),
+                                             QStringLiteral("--output"), pipe, album});
+        if (!reader.waitForFinished(10000)) {
+            reader.kill();
+            reader.waitForFinished();
+        }
+        EXPECT_EQ(r.exitCode, 0) << format << ": " << r.err.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << format << ": the pipe was replaced";
+        const QByteArray read = reader.readAllStandardOutput();
+        if (QByteArrayView(format) == "json")
+            EXPECT_EQ(read, direct.out);
+        else
+            EXPECT_TRUE(read.contains("Band - 2000 - Album")) << read.toStdString();
+    }
 }

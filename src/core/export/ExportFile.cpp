@@ -1,5 +1,7 @@
 #include "export/ExportFile.h"
 
+#include "io/NativePath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,12 @@ ExportResult ReplaceFile(const QString& path, const FileMaker& write)
         return {ExportOutcome::InUse, {}};
 
     const QString finalPath = target.absoluteFilePath();
+    if (IsNativeSpecialFile(finalPath)) {
+        QString error;
+        if (!write(finalPath, &error))
+            return {ExportOutcome::Failed, error.isEmpty() ? CannotWriteFileText(finalPath) : error};
+        return {ExportOutcome::Saved, {}};
+    }
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
         return {ExportOutcome::Failed, CannotWriteFileText(finalPath) + QStringLiteral(" (") + temporary.errorString() + u')'};

@@ -22,7 +22,8 @@ struct ExportResult {
 // under a temporary name in the same folder, which is then renamed over the target in one step.
 // A target that exists but may not be written (read-only, a folder) counts as in use, as does a
 // target the rename cannot replace. A symbolic link is followed, so the linked file is replaced.
-// The new file keeps the permissions of the one it replaces.
+// The new file keeps the permissions of the one it replaces. A device or named pipe standing at
+// `path` (IsNativeSpecialFile) is not replaced but written: `write` is given `path` itself.
 using FileMaker = std::function<bool(const QString& temporaryPath, QString* error)>;
 ExportResult ReplaceFile(const QString& path, const FileMaker& write);
 

@@ -92,4 +92,10 @@ bool IsNativeFolder(const QString& path)
     return StatNativePath(path, info) && S_ISDIR(info.st_mode);
 }
 
+bool IsNativeSpecialFile(const QString& path)
+{
+    struct stat info {};
+    return StatNativePath(path, info) && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 } // namespace kelvaro

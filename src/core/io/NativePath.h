@@ -30,5 +30,9 @@ bool StatNativePath(const QString& path, struct stat& info);
 // Whether the path, found that way, is a regular file or a folder (links followed).
 bool IsNativeFile(const QString& path);
 bool IsNativeFolder(const QString& path);
+// Whether something that is neither stands there: a device such as /dev/null, a named pipe or a
+// socket. Such a target is written in place; saving to a temporary file and renaming it over the
+// target would put an ordinary file where the device was.
+bool IsNativeSpecialFile(const QString& path);
 
 } // namespace kelvaro
