@@ -13,6 +13,13 @@ namespace kelvaro {
 
 namespace {
 
+// A name's bytes as Qt makes them on Linux (QFile::encodeName: UTF-8, whatever the locale says),
+// by the direct conversion: every open and stat of a scan passes here.
+QByteArray utf8Name(const QString& name)
+{
+    return name.toUtf8();
+}
+
 // The path's bytes with each part that does not exist in UTF-8 encoded through AnsiCodec; empty
 // when a part exists in neither form or when no part needed the code page (the UTF-8 form was
 // tried already). One lstat per part, and only for paths whose UTF-8 form is missing.
@@ -23,7 +30,7 @@ QByteArray ansiPath(const QString& path)
     struct stat info {};
     for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
         const QByteArray prefix = native.isEmpty() || native.endsWith('/') ? native : native + '/';
-        const QByteArray utf8 = prefix + QFile::encodeName(part);
+        const QByteArray utf8 = prefix + utf8Name(part);
         if (::lstat(utf8.constData(), &info) == 0) {
             native = utf8;
             continue;
@@ -53,7 +60,7 @@ QString DecodedFileName(QByteArrayView name)
 
 int OpenNativePath(const QString& path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    const int fd = ::open(utf8Name(path).constData(), flags);
     if (fd >= 0 || errno != ENOENT)
         return fd;
     const QByteArray ansi = ansiPath(path);
@@ -62,7 +69,7 @@ int OpenNativePath(const QString& path, int flags)
 
 int OpenNativeName(int folder, const QString& name, int flags)
 {
-    const QByteArray utf8 = QFile::encodeName(name);
+    const QByteArray utf8 = utf8Name(name);
     const int fd = ::openat(folder, utf8.constData(), flags);
     if (fd >= 0 || errno != ENOENT || !AnsiCodec::canEncode(name))
         return fd;
@@ -72,7 +79,7 @@ int OpenNativeName(int folder, const QString& name, int flags)
 
 bool StatNativePath(const QString& path, struct stat& info)
 {
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+    if (::stat(utf8Name(path).constData(), &info) == 0)
         return true;
     if (errno != ENOENT)
         return false;
