@@ -110,9 +110,13 @@ bool TAPETag::Load(const FileReader& file)
 
 QByteArray TAPETag::GetValue(const QString& name) const
 {
-    const QByteArray wanted = name.toUtf8();
+    return GetValue(QByteArrayView(name.toUtf8()));
+}
+
+QByteArray TAPETag::GetValue(QByteArrayView name) const
+{
     for (const Item& item : FItems) {
-        if (sameName(item.Name, wanted))
+        if (sameName(item.Name, name))
             return item.Value;
     }
     return {};

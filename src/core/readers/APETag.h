@@ -38,6 +38,8 @@ public:
     // The raw value of the first item whose name equals name without regard to the case of the
     // letters A to Z; empty when there is none.
     QByteArray GetValue(const QString& name) const;
+    // The same for a name given in UTF-8, as the readers ask for every file.
+    QByteArray GetValue(QByteArrayView name) const;
 
 private:
     bool FExists = false;

@@ -29,7 +29,7 @@ QString rateAndBits(int sampleRate, int bitsPerSample)
 // The APE tag's items fill the v2 group of every format that carries one; the values are UTF-8.
 void takeApeTags(const TAPETag& tag, TScanTrackInfo& info)
 {
-    const auto text = [&tag](const char* name) { return QString::fromUtf8(tag.GetValue(QLatin1String(name))); };
+    const auto text = [&tag](const char* name) { return QString::fromUtf8(tag.GetValue(QByteArrayView(name))); };
     info.Track2 = text("Track");
     info.Title2 = text("Title");
     info.Artist2 = text("Artist");

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kelvaro::TAPETag tag;
     if (tag.Load(kelvaro::fuzz::InputReader(data, size)) && tag.Exists()) {
         for (const char* name : {"Title", "Artist", "Track", "Year"})
-            (void)tag.GetValue(QLatin1String(name));
+            (void)tag.GetValue(QByteArrayView(name));
     }
     return 0;
 }
