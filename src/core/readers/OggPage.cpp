@@ -146,6 +146,7 @@ std::optional<OggPage> OggPage::Parse(QByteArrayView bytes, qsizetype at)
     result.serial = *FileReader::u32le(page, 14);
     result.sequence = *FileReader::u32le(page, 18);
     const int segments = quint8(page[SegmentCountField]);
+    result.packets.reserve(segments); // no more packets than segments: one list, not regrown
     qsizetype start = HeaderSize + segments;
     qsizetype end = start;
     for (int i = 0; i < segments; ++i) {
