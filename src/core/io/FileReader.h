@@ -65,6 +65,22 @@ public:
     // many bytes came, 0 where read() gives an empty array.
     qint64 readInto(qint64 offset, char* buffer, qint64 n) const;
 
+    // Up to N bytes from offset, as read() gives them, held on the stack: for the small headers,
+    // footers and markers every file has, which read() would allocate for.
+    template <qsizetype N>
+    struct SmallRead {
+        char bytes[N];
+        qsizetype size = 0;
+        QByteArrayView view() const { return QByteArrayView(bytes, size); }
+    };
+    template <qsizetype N>
+    SmallRead<N> readSmall(qint64 offset, qint64 n = N) const
+    {
+        SmallRead<N> read;
+        read.size = qsizetype(readInto(offset, read.bytes, qMin<qint64>(n, N)));
+        return read;
+    }
+
     std::optional<quint8> u8(qint64 offset) const;
     std::optional<quint16> u16le(qint64 offset) const;
     std::optional<quint32> u32le(qint64 offset) const;

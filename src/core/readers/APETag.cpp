@@ -40,7 +40,8 @@ std::optional<QByteArray> readName(const FileReader& file, qint64 offset, qint64
 {
     QByteArray name;
     for (qint64 at = offset; at < limit; at += NamePiece) {
-        const QByteArray piece = file.read(at, qMin(NamePiece, limit - at));
+        const auto read = file.readSmall<NamePiece>(at, qMin(NamePiece, limit - at));
+        const QByteArrayView piece = read.view();
         if (piece.isEmpty())
             return std::nullopt;
         const qsizetype zero = piece.indexOf('\0');
@@ -72,11 +73,12 @@ bool TAPETag::Load(const FileReader& file)
     if (!file.isOpen())
         return false;
     const qint64 fileSize = file.size();
-    const qint64 id3v1Size = fileSize >= ID3v1Size + 1 && file.read(fileSize - ID3v1Size, 3) == "TAG" ? ID3v1Size : 0;
+    const qint64 id3v1Size = fileSize >= ID3v1Size + 1 && file.readSmall<3>(fileSize - ID3v1Size).view() == "TAG" ? ID3v1Size : 0;
     const qint64 footerAt = fileSize - id3v1Size - FooterSize;
     if (footerAt <= 0)
         return false;
-    const QByteArray footer = file.read(footerAt, FooterSize);
+    const auto footerRead = file.readSmall<FooterSize>(footerAt);
+    const QByteArrayView footer = footerRead.view();
     if (footer.size() != FooterSize)
         return false;
     if (!footer.startsWith("APETAGEX"))

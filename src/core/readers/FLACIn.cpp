@@ -159,12 +159,13 @@ std::optional<QByteArray> FlacMetadataWithoutSkippedBodies(const FileReader& fil
     // Blocks libFLAC reads are copied; one this large is left to the decoder and the file.
     constexpr qint64 MaxCopiedBody = 1 << 20;
     constexpr int MaxBlocks = 4096;
-    if (file.read(0, 4) != "fLaC")
+    if (file.readSmall<4>(0).view() != "fLaC")
         return std::nullopt;
     QByteArray metadata("fLaC");
     qint64 pos = 4;
     for (int block = 0; block < MaxBlocks; ++block) {
-        const QByteArray header = file.read(pos, 4);
+        const auto headerRead = file.readSmall<4>(pos);
+        const QByteArrayView header = headerRead.view();
         if (header.size() != 4)
             return std::nullopt;
         const auto flags = quint8(header[0]);

@@ -100,15 +100,16 @@ void TID3v1::readLyrics3(const FileReader& file, qint64 tagEnd)
     const qint64 footerAt = file.size() - tagEnd - LyricsFooterSize;
     if (footerAt < 0)
         return;
-    const QByteArray footer = file.read(footerAt, LyricsFooterSize);
-    if (footer.size() != LyricsFooterSize || QByteArrayView(footer).sliced(6) != LyricsEnd)
+    const auto footerRead = file.readSmall<LyricsFooterSize>(footerAt);
+    const QByteArrayView footer = footerRead.view();
+    if (footer.size() != LyricsFooterSize || footer.sliced(6) != LyricsEnd)
         return;
-    FLyricsSize = decimal(QByteArrayView(footer).first(6)).value_or(0);
+    FLyricsSize = decimal(footer.first(6)).value_or(0);
     if (FLyricsSize <= 0)
         return;
     // The footer counts the block from its start marker to the end of the last field.
     const qint64 beginAt = footerAt - FLyricsSize;
-    if (beginAt < 0 || file.read(beginAt, LyricsBegin.size()) != LyricsBegin) {
+    if (beginAt < 0 || file.readSmall<LyricsBegin.size()>(beginAt).view() != LyricsBegin) {
         FLyricsSize = 0;
         return;
     }
