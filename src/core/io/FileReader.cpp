@@ -68,7 +68,7 @@ FileReader FileReader::fromBytes(QByteArray bytes)
     FileReader file;
     file.m_inMemory = true;
     file.m_size = bytes.size();
-    file.m_head = {std::move(bytes), 0, true};
+    file.m_head = {std::move(bytes), 0, false};
     return file;
 }
 
@@ -129,18 +129,20 @@ void FileReader::close()
     m_tail = {};
 }
 
-const char* FileReader::inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const
+const char* FileReader::inRange(Range& range, qint64 start, qint64 fillTo, qint64 offset, qint64 n) const
 {
-    if (offset < start || offset + n > end)
+    if (offset < start || offset + n > fillTo)
         return nullptr;
-    if (!range.tried) {
-        range.tried = true;
+    const qint64 have = range.bytes.size();
+    if (start + have < fillTo && !range.failed) {
         range.start = start;
-        range.bytes.resize(qsizetype(end - start));
-        if (readAt(m_fd, range.bytes.data(), end - start, start) != end - start)
+        range.bytes.resize(qsizetype(fillTo - start));
+        if (readAt(m_fd, range.bytes.data() + have, fillTo - start - have, start + have) != fillTo - start - have) {
+            range.failed = true;
             range.bytes.clear();
+        }
     }
-    if (qint64(range.bytes.size()) != end - start)
+    if (offset + n > start + range.bytes.size())
         return nullptr;
     return range.bytes.constData() + (offset - start);
 }
@@ -150,20 +152,11 @@ const char* FileReader::inHead(qint64 offset, qint64 n) const
     const qint64 headEnd = qMin(m_size, HeadSize);
     if (offset < 0 || offset + n > headEnd)
         return nullptr;
-    if (offset + n > FirstHeadSize && !m_head.grown && (!m_head.tried || !m_head.bytes.isEmpty())) {
-        // The rest of the head, after what the first read brought (if it came).
-        m_head.grown = true;
-        const qint64 have = m_head.tried ? m_head.bytes.size() : 0;
-        m_head.tried = true;
-        m_head.bytes.resize(qsizetype(headEnd));
-        if (readAt(m_fd, m_head.bytes.data() + have, headEnd - have, have) != headEnd - have)
-            m_head.bytes.clear();
-    }
-    if (!m_head.tried) {
+    // Its first part, and the rest once a read goes past that.
+    const qint64 fillTo = offset + n <= FirstHeadSize ? qMin(headEnd, FirstHeadSize) : headEnd;
+    if (m_head.bytes.capacity() < headEnd && !m_head.failed)
         m_head.bytes.reserve(qsizetype(headEnd)); // so that growing copies nothing
-        return inRange(m_head, 0, qMin(headEnd, FirstHeadSize), offset, n);
-    }
-    return offset + n <= m_head.bytes.size() ? m_head.bytes.constData() + offset : nullptr;
+    return inRange(m_head, 0, fillTo, offset, n);
 }
 
 const char* FileReader::cached(qint64 offset, qint64 n) const

@@ -103,12 +103,11 @@ public:
     static qsizetype lastIndexOf(QByteArrayView data, QByteArrayView marker, qsizetype from);
 
 private:
-    // A part of the file kept in memory once read.
+    // A part of the file kept in memory, read from `start` as far as reads have asked.
     struct Range {
         QByteArray bytes;
         qint64 start = 0;
-        bool tried = false;
-        bool grown = false; // the head only: read to its full size
+        bool failed = false; // a read of it failed: reads go to the file from then on
     };
 
     // Takes on a descriptor just opened: keeps it when it is a regular file.
@@ -118,7 +117,8 @@ private:
     // Where the n bytes at offset lie in memory, filling the head or tail range on first use;
     // nullptr when they are not wholly inside either (or the range could not be read).
     const char* cached(qint64 offset, qint64 n) const;
-    const char* inRange(Range& range, qint64 start, qint64 end, qint64 offset, qint64 n) const;
+    // The same for one range, read from `start` up to `fillTo` where it holds less.
+    const char* inRange(Range& range, qint64 start, qint64 fillTo, qint64 offset, qint64 n) const;
     const char* inHead(qint64 offset, qint64 n) const;
     template<typename T, int width, bool bigEndian>
     std::optional<T> number(qint64 offset) const;

@@ -21,10 +21,10 @@ constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 const QByteArray utf16LeBom("\xFF\xFE", 2);
 const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
 
-// "[Name]" with blanks allowed around the name and anything after the "]"; a header that lacks
-// its "]" still opens a section, as the profile functions read it.
-// The name of a section header line; nothing for other lines. Every read looks at every line
-// up to its key, so the line is only looked at, not copied.
+// The name of a section header line, "[Name]" with blanks allowed around the name and anything
+// after the "]" (a header that lacks its "]" still opens a section, as the profile functions read
+// it); nothing for other lines. Every read looks at every line up to its key, so the line is only
+// looked at, not copied.
 std::optional<QStringView> sectionHeaderName(QStringView line)
 {
     // Most lines are keys, which start with neither blank nor bracket.

@@ -29,6 +29,24 @@ qsizetype firstDifference(const QChar* a, const QChar* b, qsizetype n)
     return i;
 }
 
+// QString::toLower lowers each unit on its own but for the halves of surrogate pairs and U+0130,
+// which lowers to two characters.
+bool lowersAlone(char16_t c)
+{
+    return !QChar::isSurrogate(c) && c != 0x130;
+}
+
+// One such unit lowered: ASCII and the Russian alphabet (as common in these names as ASCII:
+// Ѐ-Џ and А-Я lower by a fixed step, а-џ are lower case) inline, the rest by QChar.
+char16_t lowerUnit(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    if (c >= 0x400 && c < 0x460)
+        return c < 0x410 ? char16_t(c + 0x50) : (c < 0x430 ? char16_t(c + 0x20) : c);
+    return char16_t(QChar::toLower(char32_t(c)));
+}
+
 } // namespace
 
 int CompareCaseless(QStringView a, QStringView b)
@@ -63,23 +81,12 @@ int CompareCaseless(QStringView a, QStringView b)
 
 QString LowerCase(const QString& text)
 {
-    // Each unit is lowered on its own (ASCII inline), which is what QString::toLower does but for
-    // surrogate pairs and the one character that lowers to two (U+0130); those go to Qt.
-    auto lowered = [](char16_t c) -> char16_t {
-        if (c < 0x80)
-            return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-        // The Russian alphabet, as common in these names as ASCII: Ѐ-Џ and А-Я lower by a
-        // fixed step, а-џ are lower case.
-        if (c >= 0x400 && c < 0x460)
-            return c < 0x410 ? char16_t(c + 0x50) : (c < 0x430 ? char16_t(c + 0x20) : c);
-        return char16_t(QChar::toLower(char32_t(c)));
-    };
     qsizetype first = 0;
     for (; first < text.size(); ++first) {
         const char16_t c = text[first].unicode();
-        if (QChar::isSurrogate(c) || c == 0x130)
+        if (!lowersAlone(c))
             return text.toLower();
-        if (lowered(c) != c)
+        if (lowerUnit(c) != c)
             break;
     }
     if (first == text.size())
@@ -87,11 +94,20 @@ QString LowerCase(const QString& text)
     QString lower = text;
     char16_t* units = reinterpret_cast<char16_t*>(lower.data());
     for (qsizetype i = first; i < lower.size(); ++i) {
-        if (QChar::isSurrogate(units[i]) || units[i] == 0x130)
+        if (!lowersAlone(units[i]))
             return text.toLower();
-        units[i] = lowered(units[i]);
+        units[i] = lowerUnit(units[i]);
     }
     return lower;
+}
+
+bool EqualsLowerCase(QStringView text, QLatin1StringView lower)
+{
+    // What does not lower alone lowers to characters beyond Latin-1 (a combining dot, or letters
+    // beyond the BMP), so it never matches.
+    return text.size() == lower.size() && std::equal(text.begin(), text.end(), lower.begin(), [](QChar c, char l) {
+               return lowersAlone(c.unicode()) && lowerUnit(c.unicode()) == char16_t(uchar(l));
+           });
 }
 
 namespace {

@@ -22,6 +22,8 @@ inline bool EqualCaseless(QStringView a, QStringView b)
 
 // QString::toLower, with ASCII lowered inline: every file name of a scan passes through here.
 QString LowerCase(const QString& text);
+// Whether LowerCase(text) is `lower`, without making the lower-case text.
+bool EqualsLowerCase(QStringView text, QLatin1StringView lower);
 
 // The letter-case modes of the export window's case list, by index.
 enum class CaseMode : int {

@@ -22,36 +22,31 @@ qint64 wholeSeconds(double seconds)
     return seconds >= WholeNumberCap ? qint64(WholeNumberCap) : qint64(seconds);
 }
 
-QString twoDigits(qint64 n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
-// Digits written into one buffer from the right: every track's length goes through here.
-QString hoursMinutesSeconds(double seconds, bool hoursLeadZero)
+// A length as a clock shows it: the seconds in two digits after the minutes, in two digits after
+// the hours ("H:MM:SS", the hours in two digits at least when asked) or whole ("M:SS"). Digits are
+// written into one buffer from the right: every track's length goes through here.
+QString clockText(double seconds, bool withHours, bool hoursLeadZero)
 {
     const qint64 whole = wholeSeconds(seconds);
-    qint64 hours = whole / 3600;
-    const int minutes = int(whole / 60 % 60);
-    const int secs = int(whole % 60);
     char16_t text[32];
-    char16_t* end = text + std::size(text);
+    char16_t* const end = text + std::size(text);
     char16_t* at = end;
-    auto putTwoDigits = [&at](int n) {
-        *--at = char16_t(u'0' + n % 10);
-        *--at = char16_t(u'0' + n / 10);
+    auto put = [&at](qint64 n, int leastDigits) {
+        const char16_t* const least = at - leastDigits;
+        do {
+            *--at = char16_t(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0 || at > least);
     };
-    putTwoDigits(secs);
+    put(whole % 60, 2);
     *--at = u':';
-    putTwoDigits(minutes);
-    *--at = u':';
-    const char16_t* hoursEnd = at;
-    do {
-        *--at = char16_t(u'0' + hours % 10);
-        hours /= 10;
-    } while (hours > 0);
-    if (hoursLeadZero && hoursEnd - at < 2)
-        *--at = u'0';
+    if (withHours) {
+        put(whole / 60 % 60, 2);
+        *--at = u':';
+        put(whole / 3600, hoursLeadZero ? 2 : 1);
+    } else {
+        put(whole / 60, 1);
+    }
     return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
@@ -87,18 +82,17 @@ std::optional<qint64> readWholeNumber(QByteArrayView text)
 
 QString FormatMS(double seconds)
 {
-    const qint64 whole = wholeSeconds(seconds);
-    return QString::number(whole / 60) + u':' + twoDigits(whole % 60);
+    return clockText(seconds, false, false);
 }
 
 QString FormatHHMMSS(double seconds)
 {
-    return hoursMinutesSeconds(seconds, true);
+    return clockText(seconds, true, true);
 }
 
 QString FormatHMMSS(double seconds)
 {
-    return hoursMinutesSeconds(seconds, false);
+    return clockText(seconds, true, false);
 }
 
 QString FormatDecimalComma(int decimals, double value)

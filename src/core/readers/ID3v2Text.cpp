@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -53,28 +52,23 @@ constexpr quint32 idNumber(std::string_view id)
     return number;
 }
 
-// The name a frame is handled under, or nullptr for a frame not read here.
-const char* wantedName(QByteArrayView id)
+// The number of the id a frame is handled under, or 0 for a frame not read here.
+quint32 wantedId(QByteArrayView id)
 {
-    struct Wanted {
-        quint32 id;
-        quint32 v22Id;
-        const char* name;
-    };
-    static constexpr auto numbers = [] {
-        std::array<Wanted, std::size(wantedFrames)> made {};
-        for (size_t i = 0; i < made.size(); ++i) {
+    static constexpr auto wantedIds = [] {
+        std::array<std::pair<quint32, quint32>, std::size(wantedFrames)> ids {};
+        for (size_t i = 0; i < ids.size(); ++i) {
             const auto& [name, v22Name] = wantedFrames[i];
-            made[i] = {idNumber(name), v22Name ? idNumber(v22Name) : 0, name};
+            ids[i] = {idNumber(name), v22Name ? idNumber(v22Name) : 0};
         }
-        return made;
+        return ids;
     }();
     const quint32 number = idNumber(std::string_view(id.data(), size_t(id.size())));
-    for (const Wanted& wanted : numbers) {
-        if (number == wanted.id || number == wanted.v22Id)
-            return wanted.name;
+    for (const auto& [wanted, v22Wanted] : wantedIds) {
+        if (number == wanted || number == v22Wanted)
+            return wanted;
     }
-    return nullptr;
+    return 0;
 }
 
 bool isFrameIdChar(char c)
@@ -146,11 +140,8 @@ private:
 };
 
 struct Frame {
-    const char* name; // one of wantedFrames
+    quint32 id; // as idNumber gives it, of the name the frame is handled under
     QByteArray data; // encoding byte first
-
-    // Every frame is looked at for every value asked: four bytes compared in place.
-    bool is(QByteArrayView wanted) const { return wanted.size() == 4 && std::memcmp(name, wanted.data(), 4) == 0; }
 };
 
 // True when a frame, padding or the end of the tag begins at offset.
@@ -219,11 +210,11 @@ QList<Frame> readFrames(const TagBody& body, int version, bool tagUnsynchronised
             flags = *FileReader::u16be(header, 8);
         }
         const qint64 dataAt = at + headerSize;
-        if (const char* name = wantedName(id)) {
+        if (const quint32 wanted = wantedId(id)) {
             // A frame cut by the end of the tag gives what is there.
             QByteArray data = body.read(dataAt, size);
             if (unwrapFrameData(version, flags, tagUnsynchronised, data) && !data.isEmpty())
-                frames.append({name, data});
+                frames.append({wanted, data});
         }
         at = dataAt + size;
     }
@@ -389,10 +380,11 @@ public:
     }
 
     // The first frame of that name with a value.
-    QStringList values(QByteArrayView name) const
+    QStringList values(std::string_view name) const
     {
+        const quint32 wanted = idNumber(name);
         for (const Frame& frame : m_frames) {
-            if (frame.is(name)) {
+            if (frame.id == wanted) {
                 QStringList strings = textValues(frame.data);
                 if (!strings.isEmpty())
                     return strings;
@@ -401,7 +393,7 @@ public:
         return {};
     }
 
-    QString text(QByteArrayView name) const
+    QString text(std::string_view name) const
     {
         const QStringList strings = values(name);
         return strings.size() == 1 ? strings.front() : strings.join(u'/');
@@ -428,9 +420,10 @@ public:
     // for themselves, which count only when there is no other.
     QString comment() const
     {
+        constexpr quint32 commentId = idNumber("COMM");
         QString described;
         for (const Frame& frame : m_frames) {
-            if (!frame.is("COMM"))
+            if (frame.id != commentId)
                 continue;
             const std::optional<Comment> comment = commentOf(frame.data);
             if (!comment || comment->text.isEmpty())

@@ -156,7 +156,7 @@ QString FindCueImage(const QString& sheetFolder, const QString& image, const Fol
 {
     if (image.isEmpty())
         return QString();
-    // Sheets written elsewhere may name the image with "\\" separators.
+    // Sheets written elsewhere may name the image with "\" separators.
     const QString exact = sheetFolder + u'/' + QString(image).replace(u'\\', u'/');
     const qsizetype slash = exact.lastIndexOf(u'/');
     const QString folder = exact.left(slash);

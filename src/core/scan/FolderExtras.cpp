@@ -27,22 +27,10 @@ bool hasExtensionIn(const QString& fileName, ExtensionSet extensions)
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (dot < 0)
         return false;
-    // Every file of every album passes here: an ASCII extension, as nearly all are, is compared
-    // without a lower-case copy.
+    // Every file of every album passes here: compared without a lower-case copy.
     const QStringView extension = QStringView(fileName).sliced(dot);
-    const bool ascii = std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString lowered = ascii ? QString() : LowerCase(extension.toString());
-    auto sameAscii = [&extension](QLatin1StringView wanted) {
-        return extension.size() == wanted.size() && std::equal(extension.begin(), extension.end(), wanted.begin(), [](QChar c, char w) {
-                   const char16_t u = c.unicode();
-                   return (u >= u'A' && u <= u'Z' ? u + 32 : u) == char16_t(w);
-               });
-    };
-    for (const QLatin1StringView wanted : extensions) {
-        if (ascii ? sameAscii(wanted) : lowered == wanted)
-            return true;
-    }
-    return false;
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](QLatin1StringView wanted) { return EqualsLowerCase(extension, wanted); });
 }
 
 // The search the three flags share; stops at the first matching file.

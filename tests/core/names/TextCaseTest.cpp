@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvaro {
@@ -139,7 +140,14 @@ TEST(TextCase, CaselessComparisonAndLowerCaseAgreeWithQt)
         if (QChar::isSurrogate(c))
             continue;
         const QString text = QStringLiteral("A") + QChar(char16_t(c));
-        ASSERT_EQ(LowerCase(text), text.toLower()) << "U+" << std::hex << quint32(c);
+        const QString lower = text.toLower();
+        ASSERT_EQ(LowerCase(text), lower) << "U+" << std::hex << quint32(c);
+        QList<QByteArray> candidates = {"ai", "ak"};
+        if (std::all_of(lower.begin(), lower.end(), [](QChar l) { return l.unicode() < 0x100; }))
+            candidates.append(lower.toLatin1());
+        for (const QByteArray& candidate : candidates)
+            ASSERT_EQ(EqualsLowerCase(text, QLatin1StringView(candidate)), lower == QLatin1StringView(candidate))
+                << "U+" << std::hex << quint32(c) << " " << candidate.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "readers/OggPage.h"
 
+#include "TagFixtures.h"
+
 #include <QByteArray>
 #include <gtest/gtest.h>
 
@@ -8,18 +10,12 @@
 namespace kelvaro {
 namespace {
 
-// Ogg's CRC the slow way, a bit at a time, over the page with its CRC field zeroed.
+// The slow CRC over the page with its CRC field zeroed, as OggPageCrc takes it.
 quint32 bitwiseCrc(QByteArray page)
 {
     if (page.size() >= 26)
         page.replace(22, 4, QByteArray(4, '\0'));
-    quint32 crc = 0;
-    for (const char c : page) {
-        crc ^= quint32(quint8(c)) << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-    }
-    return crc;
+    return test::bitwiseOggCrc(page);
 }
 
 // Long runs are folded 16 bytes at a time and short ones go through tables; every length, with

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,19 @@ inline QByteArray be32(quint32 v)
 inline QByteArray le32(quint32 v)
 {
     return bytes({char(v), char(v >> 8), char(v >> 16), char(v >> 24)});
+}
+
+// The CRC of an Ogg page the slow way, a bit at a time: polynomial 0x04C11DB7, nothing
+// reflected, over the bytes as given (a page's own CRC field zeroed by the caller).
+inline quint32 bitwiseOggCrc(QByteArrayView page)
+{
+    quint32 crc = 0;
+    for (const char c : page) {
+        crc ^= quint32(quint8(c)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
 }
 
 inline QByteArray syncSafe(quint32 v)

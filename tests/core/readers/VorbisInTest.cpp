@@ -15,19 +15,6 @@ QString monoTenSeconds()
     return test::CorpusPath(QStringLiteral("vorbis/mono10s.ogg"));
 }
 
-// The CRC of an Ogg page: polynomial 0x04C11DB7, nothing reflected, computed over the page
-// with its own CRC field zeroed.
-quint32 oggCrc(QByteArrayView page)
-{
-    quint32 crc = 0;
-    for (const char c : page) {
-        crc ^= quint32(quint8(c)) << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-    }
-    return crc;
-}
-
 // Replaces `from` by `to` (of the same length) inside an Ogg file and mends the CRC of the
 // page that holds it, so the library still accepts the page.
 QByteArray patchOgg(QByteArray file, const QByteArray& from, const QByteArray& to)
@@ -42,7 +29,7 @@ QByteArray patchOgg(QByteArray file, const QByteArray& from, const QByteArray& t
     for (int i = 0; i < segments; ++i)
         length += quint8(file[page + 27 + i]);
     file.replace(page + 22, 4, QByteArray(4, '\0'));
-    file.replace(page + 22, 4, test::le32(oggCrc(QByteArrayView(file).sliced(page, length))));
+    file.replace(page + 22, 4, test::le32(test::bitwiseOggCrc(QByteArrayView(file).sliced(page, length))));
     return file;
 }
 
