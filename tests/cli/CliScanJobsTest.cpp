@@ -34,7 +34,7 @@ TEST(CliScanJobs, OutputIsTheSameForAnyNumberOfThreads)
     ASSERT_TRUE(document.isObject());
     EXPECT_GT(document.object().value(QStringLiteral("albums")).toArray().size(), 10);
     EXPECT_EQ(one.out, document.toJson(QJsonDocument::Indented));
-    for (const char* jobs : {"2", "5"}) {
+    for (const char* jobs : {"2", "4", "5"}) {
         const test::CliRun many = scan("json", jobs);
         EXPECT_EQ(many.out, one.out) << jobs << " threads";
         // The broken-mask reports and any other message come in the same order too.
