@@ -30,6 +30,28 @@ collection_of() {
   echo "$collection"
 }
 
+# Each program is timed the same way, as a whole run from outside: from its start to its exit,
+# under /usr/bin/time for its processor time and peak memory, with the shell's own clock (no
+# process started for the clock inside the interval). The two baselines also print the time of
+# their walk alone, measured inside the program, on the line before.
+declare -A seconds
+run_timed() {
+  local name=$1 files=$2 stats output start end
+  shift 2
+  stats=$(mktemp)
+  output=$(mktemp)
+  start=$EPOCHREALTIME
+  /usr/bin/time -f '%M %U %S' -o "$stats" "$@" >"$output"
+  end=$EPOCHREALTIME
+  sed 's/^/    inside: /' "$output"
+  read -r kb user system < <(tail -1 "$stats")
+  rm -f "$stats" "$output"
+  seconds[$name]=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
+  awk -v name="$name" -v f="$files" -v t="${seconds[$name]}" -v kb="$kb" -v user="$user" -v sys="$system" 'BEGIN {
+    printf "%-18s %7d files  %7.3f s  %9.0f files/s  %.1f us/file  cpu %.2f s  peak %.0f MB\n",
+      name, f, t, (t > 0 ? f / t : 0), t * 1e6 / f, user + sys, kb / 1024 }'
+}
+
 for copies in "${sizes[@]}"; do
   collection=$(collection_of "$copies")
   files=$(find "$collection" -type f \( -iname '*.mp3' -o -iname '*.ogg' -o -iname '*.flac' -o -iname '*.wv' \
@@ -38,22 +60,17 @@ for copies in "${sizes[@]}"; do
   echo "collection: $copies copies of the demo collection, $files audio files"
   # Warm the page cache once so every run reads from memory.
   "$build/bench/kelvaro-bench-baseline" "$collection" >/dev/null
-  "$build/bench/kelvaro-bench-baseline" "$collection"
+  taglib=()
   if [ -x "$build/bench/kelvaro-bench-taglib" ]; then
-    "$build/bench/kelvaro-bench-taglib" "$collection"
+    taglib=("$build/bench/kelvaro-bench-taglib" "$collection")
   else
     echo "taglib             (not built: libtag1-dev missing)"
   fi
-  stats=$(mktemp)
-  start=$(date +%s.%N)
-  /usr/bin/time -f '%M %U %S' -o "$stats" "$cli" scan --format json --output /dev/null "$collection"
-  end=$(date +%s.%N)
-  # The processor time beside the wall time: the scan runs on every core, the two others on one.
-  read -r kb user system < <(tail -1 "$stats")
-  awk -v f="$files" -v s="$start" -v e="$end" -v kb="$kb" -v user="$user" -v sys="$system" 'BEGIN {
-    t = e - s; printf "%-18s %7d files  %7.2f s  %9.0f files/s  %.1f us/file  cpu %.2f s  peak %.0f MB\n",
-      "kelvaro-cli scan", f, t, (t > 0 ? f / t : 0), t * 1e6 / f, user + sys, kb / 1024 }'
-  rm -f "$stats"
+  run_timed floor "$files" "$build/bench/kelvaro-bench-baseline" "$collection"
+  [ ${#taglib[@]} -eq 0 ] || run_timed taglib "$files" "${taglib[@]}"
+  run_timed "kelvaro-cli scan" "$files" "$cli" scan --format json --output /dev/null "$collection"
+  awk -v floor="${seconds[floor]}" -v taglib="${seconds[taglib]:-0}" -v scan="${seconds[kelvaro-cli scan]}" 'BEGIN {
+    printf "kelvaro-cli scan:  %.2fx faster than taglib, %.2fx the floor\n", (taglib > 0 ? taglib / scan : 0), scan / floor }'
 done
 
 if command -v strace >/dev/null; then

@@ -4,6 +4,7 @@
 #include "io/Paths.h"
 #include "names/TextCase.h"
 #include "scan/FolderWalk.h"
+#include "scan/ScanThread.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -210,7 +211,7 @@ void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedText
     std::vector<Found> found(size_t(std::max(1, threads)));
     std::vector<std::thread> helpers;
     for (size_t k = 1; k < found.size(); ++k)
-        helpers.emplace_back([&, k] { search(stack, masks, stop, listings != nullptr, found[k]); });
+        helpers.push_back(StartScanThread([&, k] { search(stack, masks, stop, listings != nullptr, found[k]); }));
     search(stack, masks, stop, listings != nullptr, found[0]);
     for (std::thread& helper : helpers)
         helper.join();

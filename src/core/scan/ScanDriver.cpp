@@ -3,6 +3,7 @@
 #include "io/Paths.h"
 #include "names/ValueFormat.h"
 #include "scan/FolderWalk.h"
+#include "scan/ScanThread.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -174,7 +175,7 @@ bool ScanDriver::analyseInParallel(const SortedTextList& albums, AlbumListings& 
         analyzers.push_back(std::make_unique<AlbumAnalyzer>(m_volumes));
         analyzers.back()->setScanVolumes(&scanVolumes);
         reportMasksOf(*analyzers.back());
-        workers.emplace_back(work, std::ref(*analyzers.back()));
+        workers.push_back(StartScanThread([&work, &analyzer = *analyzers.back()] { work(analyzer); }));
     }
 
     bool completed = true;
