@@ -4,7 +4,7 @@
 
 #include "export/OfficeWriters.h"
 
-extern "C" __attribute__((visibility("default"))) const kelvaro::OfficeWriters* kelvaro_office_writers()
+extern "C" __attribute__((visibility("default"))) const void* kelvaro_office_writers()
 {
     static const kelvaro::OfficeWriters writers{&kelvaro::WriteXlsCompoundFile, &kelvaro::WriteXlsxWorkbook};
     return &writers;

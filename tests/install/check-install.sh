@@ -60,4 +60,10 @@ done
 [ "$(/usr/bin/python3 -c 'import sys, xlrd; print(xlrd.open_workbook(sys.argv[1]).sheet_by_index(0).nrows)' "$dest/albums.xls")" = 2 ] \
   || fail "the installed kelvaro-cli wrote no readable Excel 97 file"
 
+# So do drives and disc images: a disc image of one three-second audio track.
+head -c $((2352 * 75 * 3)) /dev/zero >"$dest/disc.bin"
+printf 'FILE "disc.bin" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n' >"$dest/disc.cue"
+disc=$("$root/bin/kelvaro-cli" cd --image "$dest/disc.cue") || fail "the installed kelvaro-cli cannot read a disc image"
+grep -q '"cddb_id": "02000301"' <<<"$disc" || fail "the installed kelvaro-cli read the disc image wrongly: $disc"
+
 echo "check-install: everything in place"

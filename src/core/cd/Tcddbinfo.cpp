@@ -1,11 +1,8 @@
 #include "cd/Tcddbinfo.h"
 
+#include "cd/DiscAccess.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace kelvaro {
@@ -42,13 +39,6 @@ QString CddbReadUrl(const QString& server, const QString& category, const QStrin
         + QStringLiteral("&hello=") + helloUser(email) + QStringLiteral("+\"")
         + QString(clientName).replace(u' ', u'+') + QStringLiteral("\"+") + clientVersion + QStringLiteral("&proto=5");
 }
-
-Tcddbinfo::Tcddbinfo()
-    : m_http(std::make_unique<QNetworkAccessManager>())
-{
-}
-
-Tcddbinfo::~Tcddbinfo() = default;
 
 QString Tcddbinfo::Query(const QString& server, const QString& queryParameters, const QString& email,
                          const QString& clientName, const QString& clientVersion)
@@ -90,42 +80,25 @@ QString Tcddbinfo::get(const QString& url)
     m_lines.clear();
     m_lastUrl = url;
 
-    QNetworkRequest request{QUrl(url)};
-    QNetworkReply* reply = m_http->get(request);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    bool tooLarge = false;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > MaxReplyBytes && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(m_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
     QString error;
-    if (timedOut) {
-        error = QCoreApplication::translate("Tcddbinfo", "Сервер %1 не ответил за %2 с")
-                    .arg(QUrl(url).host())
-                    .arg(m_timeoutMs / 1000.0);
-    } else if (tooLarge) {
-        error = QCoreApplication::translate("Tcddbinfo", "Ответ сервера %1 слишком велик").arg(QUrl(url).host());
-    } else if (reply->error() != QNetworkReply::NoError) {
-        error = reply->errorString();
-    } else {
-        m_lines = SplitReplyLines(reply->readAll());
+    const DiscAccess* access = LoadDiscAccess(&error);
+    if (!access)
+        return error;
+    const HttpReply reply = access->httpGet(url, m_timeoutMs, MaxReplyBytes);
+    switch (reply.outcome) {
+    case HttpReply::Outcome::TimedOut:
+        return QCoreApplication::translate("Tcddbinfo", "Сервер %1 не ответил за %2 с")
+            .arg(QUrl(url).host())
+            .arg(m_timeoutMs / 1000.0);
+    case HttpReply::Outcome::TooLarge:
+        return QCoreApplication::translate("Tcddbinfo", "Ответ сервера %1 слишком велик").arg(QUrl(url).host());
+    case HttpReply::Outcome::Failed:
+        return reply.error;
+    case HttpReply::Outcome::Received:
+        break;
     }
-    reply->deleteLater();
-    return error;
+    m_lines = SplitReplyLines(reply.body);
+    return {};
 }
 
 } // namespace kelvaro

@@ -5,10 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class QNetworkAccessManager;
-
 namespace kelvaro {
 
 // The request URLs of the HTTP form of the CDDB protocol (cddb.cgi, protocol level 5). The query
@@ -24,11 +20,6 @@ QString CddbReadUrl(const QString& server, const QString& category, const QStrin
 class Tcddbinfo {
 public:
     static constexpr int DefaultTimeoutMs = 15000;
-
-    Tcddbinfo();
-    ~Tcddbinfo();
-    Tcddbinfo(const Tcddbinfo&) = delete;
-    Tcddbinfo& operator=(const Tcddbinfo&) = delete;
 
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
@@ -53,7 +44,6 @@ public:
 private:
     QString get(const QString& url);
 
-    std::unique_ptr<QNetworkAccessManager> m_http;
     int m_timeoutMs = DefaultTimeoutMs;
     QStringList m_lines;
     QStringList m_matches;

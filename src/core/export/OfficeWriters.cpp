@@ -1,9 +1,6 @@
 #include "export/OfficeWriters.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <dlfcn.h>
+#include "io/ProgramModule.h"
 
 namespace kelvaro {
 
@@ -16,17 +13,10 @@ struct LoadedModule {
 
 LoadedModule loadModule()
 {
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString path = QFileInfo(program).absolutePath() + QStringLiteral("/../lib/kelvaro/libkelvaro-office.so");
-    // Kept loaded for the rest of the run: the writers are called again on the next export.
-    void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return {nullptr, QStringLiteral("cannot load the export module: %1").arg(QString::fromLocal8Bit(::dlerror()))};
-    using Entry = const OfficeWriters* (*)();
-    const auto entry = reinterpret_cast<Entry>(::dlsym(handle, OfficeWritersEntry));
-    if (!entry)
-        return {nullptr, QStringLiteral("the export module %1 has no %2").arg(path, QLatin1String(OfficeWritersEntry))};
-    return {entry(), QString()};
+    LoadedModule module;
+    module.writers = static_cast<const OfficeWriters*>(LoadProgramModule(
+        QStringLiteral("libkelvaro-office.so"), OfficeWritersEntry, QStringLiteral("export module"), &module.error));
+    return module;
 }
 
 } // namespace

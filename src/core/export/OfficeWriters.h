@@ -9,9 +9,8 @@
 namespace kelvaro {
 
 // The writers that need libgsf (the Excel 97 compound file) and libxlsxwriter live in a module of
-// their own, libkelvaro-office.so, loaded on the first export that needs them: those libraries
-// and what they pull in (GIO, libxml2, libcrypto) cost every start of both programs several
-// milliseconds otherwise, a scan of a few hundred albums takes hardly more.
+// their own, libkelvaro-office.so (see io/ProgramModule.h), loaded on the first export that needs
+// them: those libraries pull in GIO, libxml2 and libcrypto.
 struct OfficeWriters {
     // Both as declared in the module: false with a description in `error` on failure.
     bool (*writeXlsCompoundFile)(const QString& path, const QByteArray& workbook, QString* error);
@@ -21,8 +20,7 @@ struct OfficeWriters {
 // The module's name for its table of writers.
 inline constexpr char OfficeWritersEntry[] = "kelvaro_office_writers";
 
-// The writers, the module loaded on the first call from "../lib/kelvaro" beside the running
-// program (the build tree is laid out the same way); nullptr with a description in `error` when
+// The writers, the module loaded on the first call; nullptr with a description in `error` when
 // the module cannot be loaded.
 const OfficeWriters* LoadOfficeWriters(QString* error);
 
