@@ -245,7 +245,7 @@ void AlbumRowWriter::addTextRow(const AlbumRowUpdate& row)
 
 QByteArray AlbumRowWriter::textTable() const
 {
-    auto line = [&](auto textOf) {
+    auto line = [&](auto textOf) -> QString {
         QString out;
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
             if (i > 0)

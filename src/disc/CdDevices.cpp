@@ -83,8 +83,8 @@ QList<CdDriveInfo> EnumerateDrives()
         if (CdioHandle cdio{cdio_open(*d, DRIVER_DEVICE)}) {
             cdio_hwinfo_t info{};
             if (cdio_get_hwinfo(cdio.get(), &info)) {
-                drive.description = (QString::fromLatin1(info.psz_vendor).trimmed() + u' '
-                                     + QString::fromLatin1(info.psz_model).trimmed())
+                drive.description = QString(QString::fromLatin1(info.psz_vendor).trimmed() + u' '
+                                            + QString::fromLatin1(info.psz_model).trimmed())
                                         .trimmed();
             }
         }

@@ -135,7 +135,7 @@ QByteArray HtmlBytes(const ExportGrid& grid, const HtmlOptions& o)
     }
     lines << QStringLiteral("     </TABLE>") << QStringLiteral("    </BODY>") << QStringLiteral("</HTML>");
     // Every character outside the code page is a reference by now.
-    return AnsiCodec::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return AnsiCodec::encode(QString(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace kelvaro

@@ -98,7 +98,7 @@ QByteArray decodeComment(const QByteArray& value)
 {
     if (value.isEmpty())
         return {};
-    return decodeValue(value.first(1) + afterDescription(value, 4).toByteArray());
+    return decodeValue(QByteArray(value.first(1) + afterDescription(value, 4)));
 }
 
 // The URL of a user link is ISO-8859-1 whatever encoding its description has.

@@ -42,7 +42,9 @@ FolderSnapshot FolderSnapshot::Take(const QString& path, std::optional<Listed> l
 
 QString FolderSnapshot::PathIn(const QString& folder, const QString& name)
 {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
 }
 
 QString FolderSnapshot::pathOf(const Entry& entry) const
