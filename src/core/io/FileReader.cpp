@@ -53,9 +53,9 @@ qint64 readAt(int fd, char* buffer, qint64 n, qint64 offset)
 
 } // namespace
 
-FileReader::FileReader(const QString& path, qint64 tailSize)
+FileReader::FileReader(const QString& path, qint64 tailSize, qint64 firstTailSize)
 {
-    open(path, tailSize);
+    open(path, tailSize, firstTailSize);
 }
 
 FileReader::~FileReader()
@@ -68,7 +68,7 @@ FileReader FileReader::fromBytes(QByteArray bytes)
     FileReader file;
     file.m_inMemory = true;
     file.m_size = bytes.size();
-    file.m_head = {std::move(bytes), 0, false};
+    file.m_head = {std::move(bytes), 0, 0, file.m_size, false};
     return file;
 }
 
@@ -85,27 +85,29 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept
         m_size = std::exchange(other.m_size, 0);
         m_inMemory = std::exchange(other.m_inMemory, false);
         m_tailSize = other.m_tailSize;
+        m_firstTailSize = other.m_firstTailSize;
         m_head = std::exchange(other.m_head, {});
         m_tail = std::exchange(other.m_tail, {});
     }
     return *this;
 }
 
-bool FileReader::open(const QString& path, qint64 tailSize)
+bool FileReader::open(const QString& path, qint64 tailSize, qint64 firstTailSize)
 {
     close();
-    return adopt(OpenNativePath(path, OpenFlags), tailSize);
+    return adopt(OpenNativePath(path, OpenFlags), tailSize, firstTailSize);
 }
 
-bool FileReader::openIn(int folder, const QString& name, qint64 tailSize)
+bool FileReader::openIn(int folder, const QString& name, qint64 tailSize, qint64 firstTailSize)
 {
     close();
-    return adopt(OpenNativeName(folder, name, OpenFlags), tailSize);
+    return adopt(OpenNativeName(folder, name, OpenFlags), tailSize, firstTailSize);
 }
 
-bool FileReader::adopt(int fd, qint64 tailSize)
+bool FileReader::adopt(int fd, qint64 tailSize, qint64 firstTailSize)
 {
     m_tailSize = qMax<qint64>(0, tailSize);
+    m_firstTailSize = qBound<qint64>(0, firstTailSize, m_tailSize);
     if (fd < 0)
         return false;
     struct stat info {};
@@ -129,47 +131,59 @@ void FileReader::close()
     m_tail = {};
 }
 
-const char* FileReader::inRange(Range& range, qint64 start, qint64 fillTo, qint64 offset, qint64 n) const
+const char* FileReader::inRange(Range& range, qint64 base, qint64 end, qint64 fillFrom, qint64 fillTo, qint64 offset,
+                                qint64 n) const
 {
-    if (offset < start || offset + n > fillTo)
+    if (offset < base || offset + n > end || range.failed)
         return nullptr;
-    const qint64 have = range.bytes.size();
-    if (start + have < fillTo && !range.failed) {
-        range.start = start;
-        range.bytes.resize(qsizetype(fillTo - start));
-        if (readAt(m_fd, range.bytes.data() + have, fillTo - start - have, start + have) != fillTo - start - have) {
+    if (range.bytes.isEmpty()) {
+        // Room for the whole range at once, so that filling the rest copies nothing.
+        range.bytes.resize(qsizetype(end - base));
+        range.base = base;
+        range.from = range.to = fillFrom;
+    }
+    auto fill = [&](qint64 from, qint64 to) {
+        if (from < to && readAt(m_fd, range.bytes.data() + (from - base), to - from, from) != to - from) {
             range.failed = true;
             range.bytes.clear();
         }
-    }
-    if (offset + n > start + range.bytes.size())
+    };
+    if (fillFrom < range.from)
+        fill(fillFrom, std::exchange(range.from, fillFrom));
+    if (fillTo > range.to && !range.failed)
+        fill(std::exchange(range.to, fillTo), fillTo);
+    if (range.failed || offset < range.from || offset + n > range.to)
         return nullptr;
-    return range.bytes.constData() + (offset - start);
+    return range.bytes.constData() + (offset - base);
 }
 
 const char* FileReader::inHead(qint64 offset, qint64 n) const
 {
     const qint64 headEnd = qMin(m_size, HeadSize);
-    if (offset < 0 || offset + n > headEnd)
-        return nullptr;
     // Its first part, and the rest once a read goes past that.
     const qint64 fillTo = offset + n <= FirstHeadSize ? qMin(headEnd, FirstHeadSize) : headEnd;
-    if (m_head.bytes.capacity() < headEnd && !m_head.failed)
-        m_head.bytes.reserve(qsizetype(headEnd)); // so that growing copies nothing
-    return inRange(m_head, 0, fillTo, offset, n);
+    return inRange(m_head, 0, headEnd, 0, fillTo, offset, n);
+}
+
+const char* FileReader::inTail(qint64 offset, qint64 n) const
+{
+    const qint64 start = qMax(qMin(m_size, HeadSize), m_size - m_tailSize);
+    // Its last part, and the rest once a read reaches before that.
+    const qint64 firstStart = qMax(start, m_size - m_firstTailSize);
+    const qint64 fillFrom = offset >= firstStart ? firstStart : start;
+    return inRange(m_tail, start, m_size, fillFrom, m_size, offset, n);
 }
 
 const char* FileReader::cached(qint64 offset, qint64 n) const
 {
     if (m_inMemory)
         return m_head.bytes.constData() + offset;
-    const qint64 headEnd = qMin(m_size, HeadSize);
     if (const char* bytes = inHead(offset, n))
         return bytes;
     // A file no longer than the head has no tail of its own.
     if (m_size <= HeadSize)
         return nullptr;
-    return inRange(m_tail, qMax(headEnd, m_size - m_tailSize), m_size, offset, n);
+    return inTail(offset, n);
 }
 
 QByteArray FileReader::read(qint64 offset, qint64 n) const

@@ -18,8 +18,10 @@ namespace kelvaro {
 // start and the end of audio files, so the first read that falls into the file's first HeadSize
 // bytes brings in its first FirstHeadSize bytes, and a read beyond those the rest of HeadSize
 // with a second read; likewise the first read of the last bytes (as many as the opener asks for)
-// brings them all in. Later reads inside either range are served from memory, reads elsewhere go
-// to the file.
+// brings them all in, or, where the opener says its readers need less, their last part first and
+// the rest when a read reaches before it. A read that needs more than a first part brings the
+// whole range at once. Later reads inside either range are served from memory, reads elsewhere
+// go to the file.
 //
 // A FileReader may also hold a file's bytes in memory (fromBytes), which reads the same way.
 // The reader is meant for one thread at a time: the cache fills on first use.
@@ -32,12 +34,14 @@ public:
     static constexpr qint64 FirstHeadSize = 8 * 1024;
     // The end tags (ID3v1, Lyrics3, APE) and the last frames an MP3 encoder signs.
     static constexpr qint64 TailSize = 8 * 1024;
+    // An MP3's end tags and the block its encoder's signature is looked for in end inside this.
+    static constexpr qint64 FirstTailSize = 4 * 1024;
     // libvorbisfile looks for the end of an Ogg stream in 64 KiB steps from the end; the reading
     // of an Ogg file searches that span when its last page does not start in the tail.
     static constexpr qint64 OggTailSize = 64 * 1024 + 4 * 1024;
 
     FileReader() = default;
-    explicit FileReader(const QString& path, qint64 tailSize = TailSize);
+    explicit FileReader(const QString& path, qint64 tailSize = TailSize, qint64 firstTailSize = TailSize);
     // An open reader over bytes in memory; it never touches a file.
     static FileReader fromBytes(QByteArray bytes);
     ~FileReader();
@@ -48,10 +52,11 @@ public:
     FileReader& operator=(const FileReader&) = delete;
 
     // Opens a regular file read-only (folders, devices and pipes are refused) and closes any
-    // file open before. The size is taken once here.
-    bool open(const QString& path, qint64 tailSize = TailSize);
+    // file open before. The size is taken once here. The tail is the last `tailSize` bytes, of
+    // which the first read at the end brings the last `firstTailSize`.
+    bool open(const QString& path, qint64 tailSize = TailSize, qint64 firstTailSize = TailSize);
     // The same for the entry `name` of an open folder.
-    bool openIn(int folder, const QString& name, qint64 tailSize = TailSize);
+    bool openIn(int folder, const QString& name, qint64 tailSize = TailSize, qint64 firstTailSize = TailSize);
     void close();
 
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }
@@ -103,23 +108,30 @@ public:
     static qsizetype lastIndexOf(QByteArrayView data, QByteArrayView marker, qsizetype from);
 
 private:
-    // A part of the file kept in memory, read from `start` as far as reads have asked.
+    // A part of the file kept in memory: `bytes` holds the file from `base`, of which the part
+    // from `from` to `to` has been read. It grows at one end only (the head forwards, the tail
+    // backwards), so that part stays whole.
     struct Range {
         QByteArray bytes;
-        qint64 start = 0;
+        qint64 base = 0;
+        qint64 from = 0;
+        qint64 to = 0;
         bool failed = false; // a read of it failed: reads go to the file from then on
     };
 
     // Takes on a descriptor just opened: keeps it when it is a regular file.
-    bool adopt(int fd, qint64 tailSize);
+    bool adopt(int fd, qint64 tailSize, qint64 firstTailSize);
     // Reads exactly n bytes (n <= 8) into buffer; false when they are not all in the file.
     bool readExact(qint64 offset, char* buffer, qint64 n) const;
     // Where the n bytes at offset lie in memory, filling the head or tail range on first use;
     // nullptr when they are not wholly inside either (or the range could not be read).
     const char* cached(qint64 offset, qint64 n) const;
-    // The same for one range, read from `start` up to `fillTo` where it holds less.
-    const char* inRange(Range& range, qint64 start, qint64 fillTo, qint64 offset, qint64 n) const;
+    // The same for one range covering the file from `base` to `end`, first read from `fillFrom`
+    // to `fillTo` where it holds less.
+    const char* inRange(Range& range, qint64 base, qint64 end, qint64 fillFrom, qint64 fillTo, qint64 offset,
+                        qint64 n) const;
     const char* inHead(qint64 offset, qint64 n) const;
+    const char* inTail(qint64 offset, qint64 n) const;
     template<typename T, int width, bool bigEndian>
     std::optional<T> number(qint64 offset) const;
 
@@ -127,6 +139,7 @@ private:
     qint64 m_size = 0;
     bool m_inMemory = false;
     qint64 m_tailSize = TailSize;
+    qint64 m_firstTailSize = TailSize;
     mutable Range m_head;
     mutable Range m_tail;
 };

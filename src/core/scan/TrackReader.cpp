@@ -62,16 +62,29 @@ int plainTrackNumber(const QByteArray& text)
 
 } // namespace
 
+// An MP3's readers need no more than the last FirstTailSize bytes; the others read the whole tail
+// (FLAC and WavPack look for their last frame in it) after a first look at its very end, which
+// would cost them a second read if the first brought less.
 const TrackReader::Branch TrackReader::Branches[] = {
-    {u".mp3", &TrackReader::readMp3},
-    {u".ogg", &TrackReader::readOgg},
-    {u".ape", &TrackReader::readApe},
-    {u".mpc", &TrackReader::readMpc},
-    {u".flac", &TrackReader::readFlac},
-    {u".wv", &TrackReader::readWv},
-    {u".wma", &TrackReader::readWma},
-    {u".wav", &TrackReader::readWav},
+    {u".mp3", &TrackReader::readMp3, FileReader::FirstTailSize},
+    {u".ogg", &TrackReader::readOgg, FileReader::TailSize},
+    {u".ape", &TrackReader::readApe, FileReader::TailSize},
+    {u".mpc", &TrackReader::readMpc, FileReader::TailSize},
+    {u".flac", &TrackReader::readFlac, FileReader::TailSize},
+    {u".wv", &TrackReader::readWv, FileReader::TailSize},
+    {u".wma", &TrackReader::readWma, FileReader::TailSize},
+    {u".wav", &TrackReader::readWav, FileReader::TailSize},
 };
+
+const TrackReader::Branch* TrackReader::branchOf(const QString& fileName)
+{
+    const QString ext = LowerCase(FileExtension(fileName));
+    for (const Branch& branch : Branches) {
+        if (ext == branch.extension)
+            return &branch;
+    }
+    return nullptr;
+}
 
 TrackFolder::~TrackFolder()
 {
@@ -98,28 +111,31 @@ bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInf
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString fileName = path.sliced(slash + 1);
     const int folderFd = folder && slash > 0 ? folder->descriptorOf(QStringView(path).first(slash)) : -1;
+    const Branch* branch = branchOf(fileName);
+    const qint64 firstTail = branch ? branch->firstTailSize : FileReader::TailSize;
     FileReader file;
     if (folderFd >= 0)
-        file.openIn(folderFd, fileName);
+        file.openIn(folderFd, fileName, FileReader::TailSize, firstTail);
     else
-        file.open(path);
+        file.open(path, FileReader::TailSize, firstTail);
     if (!file.isOpen() && !IsNativeFile(path))
         return false;
-    ReadTrack(file, fileName, extModeInfo, info);
+    read(branch, file, fileName, extModeInfo, info);
     return true;
 }
 
 void TrackReader::ReadTrack(const FileReader& file, const QString& fileName, bool extModeInfo, TScanTrackInfo& info)
 {
+    read(branchOf(fileName), file, fileName, extModeInfo, info);
+}
+
+void TrackReader::read(const Branch* branch, const FileReader& file, const QString& fileName, bool extModeInfo,
+                       TScanTrackInfo& info)
+{
     info = {};
     info.FileName = fileName;
-    const QString ext = LowerCase(FileExtension(fileName));
-    for (const Branch& branch : Branches) {
-        if (ext == branch.extension) {
-            (this->*branch.read)(file, extModeInfo, info);
-            break;
-        }
-    }
+    if (branch)
+        (this->*branch->read)(file, extModeInfo, info);
 }
 
 void TrackReader::readMp3(const FileReader& file, bool extModeInfo, TScanTrackInfo& info)

@@ -71,8 +71,14 @@ private:
     struct Branch {
         QStringView extension; // lower case, dot included
         ReadFunction read;
+        // How much of the file's tail the first read at its end brings (see FileReader).
+        qint64 firstTailSize;
     };
     static const Branch Branches[];
+    // The branch for a file name's extension; nullptr when no reader takes it.
+    static const Branch* branchOf(const QString& fileName);
+    void read(const Branch* branch, const FileReader& file, const QString& fileName, bool extModeInfo,
+              TScanTrackInfo& info);
 
     TMPEGaudio FMPEGaudio;
     TMP3In FMP3In;

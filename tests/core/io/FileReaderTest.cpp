@@ -69,24 +69,31 @@ TEST_F(FileReaderTest, ReadsAcrossTheCachedRangesGiveTheFileBytes)
             bytes[i] = char((i * 7 + i / 251) & 0xFF);
         const QString big = dir.filePath(QStringLiteral("big%1.bin").arg(size));
         test::writeFile(big, bytes);
-        for (const qint64 tailSize : {FileReader::TailSize, FileReader::OggTailSize}) {
+        // The tail whole at once, or its last part first.
+        for (const auto& [tailSize, firstTail] : {std::pair{FileReader::TailSize, FileReader::TailSize},
+                                                  std::pair{FileReader::TailSize, FileReader::FirstTailSize},
+                                                  std::pair{FileReader::OggTailSize, FileReader::TailSize}}) {
             const qint64 first = FileReader::FirstHeadSize;
             const qint64 head = FileReader::HeadSize;
             const qint64 tail = size - tailSize;
-            std::vector<std::pair<qint64, qint64>> reads = {{0, 10},         {first - 2, 4}, {first - 1, 1},    {head - 2, 4},
-                                                            {head - 10, 10}, {tail - 3, 6},  {size - 128, 128}, {size - 5, 10},
-                                                            {tail, 8},       {head + 1, 3},  {5, size},         {size / 2, 4096}};
-            // Forwards the head fills in two steps; backwards a read past its first part comes first.
+            const qint64 lastPart = size - firstTail;
+            std::vector<std::pair<qint64, qint64>> reads = {
+                {0, 10},          {first - 2, 4},       {first - 1, 1},       {head - 2, 4},    {head - 10, 10},
+                {tail - 3, 6},    {size - 128, 128},    {size - 5, 10},       {lastPart - 2, 4}, {lastPart, 1},
+                {tail, 8},        {head + 1, 3},        {5, size},            {size / 2, 4096}};
+            // Forwards the head and the tail fill in two steps; backwards a read past their first
+            // parts comes first.
             for (const bool backwards : {false, true}) {
                 if (backwards)
                     std::reverse(reads.begin(), reads.end());
-                const FileReader file(big, tailSize);
+                const FileReader file(big, tailSize, firstTail);
                 ASSERT_EQ(file.size(), size);
                 for (int round = 0; round < 2; ++round) {
                     for (const auto& [offset, n] : reads) {
                         if (offset < 0)
                             continue;
-                        const auto where = QStringLiteral("%1/%2: %3,%4").arg(size).arg(tailSize).arg(offset).arg(n).toStdString();
+                        const auto where =
+                            QStringLiteral("%1/%2/%3: %4,%5").arg(size).arg(tailSize).arg(firstTail).arg(offset).arg(n).toStdString();
                         EXPECT_EQ(file.read(offset, n), bytes.mid(offset, n)) << where;
                         EXPECT_EQ(file.u32le(offset), FileReader::u32le(bytes, offset)) << where;
                         QByteArray into(qsizetype(qMin<qint64>(n, size)), '?');
