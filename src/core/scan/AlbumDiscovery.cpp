@@ -217,6 +217,12 @@ void FindAlbumFolders(const QString& folder, const AudioMasks& masks, SortedText
         helper.join();
 
     QStringList all;
+    if (listings) {
+        size_t count = 0;
+        for (const Found& part : found)
+            count += part.listings.size();
+        listings->reserve(count); // hashing each path once, not again at every growth
+    }
     for (Found& part : found) {
         all.append(std::move(part.albums));
         if (listings) {
