@@ -98,12 +98,6 @@ bool FileReader::open(const QString& path, qint64 tailSize, qint64 firstTailSize
     return adopt(OpenNativePath(path, OpenFlags), tailSize, firstTailSize);
 }
 
-bool FileReader::openIn(int folder, const QString& name, qint64 tailSize, qint64 firstTailSize)
-{
-    close();
-    return adopt(OpenNativeName(folder, name, OpenFlags), tailSize, firstTailSize);
-}
-
 bool FileReader::adopt(int fd, qint64 tailSize, qint64 firstTailSize)
 {
     m_tailSize = qMax<qint64>(0, tailSize);

@@ -55,8 +55,6 @@ public:
     // file open before. The size is taken once here. The tail is the last `tailSize` bytes, of
     // which the first read at the end brings the last `firstTailSize`.
     bool open(const QString& path, qint64 tailSize = TailSize, qint64 firstTailSize = TailSize);
-    // The same for the entry `name` of an open folder.
-    bool openIn(int folder, const QString& name, qint64 tailSize = TailSize, qint64 firstTailSize = TailSize);
     void close();
 
     bool isOpen() const { return m_fd >= 0 || m_inMemory; }

@@ -67,16 +67,6 @@ int OpenNativePath(const QString& path, int flags)
     return ansi.isEmpty() ? -1 : ::open(ansi.constData(), flags);
 }
 
-int OpenNativeName(int folder, const QString& name, int flags)
-{
-    const QByteArray utf8 = utf8Name(name);
-    const int fd = ::openat(folder, utf8.constData(), flags);
-    if (fd >= 0 || errno != ENOENT || !AnsiCodec::canEncode(name))
-        return fd;
-    const QByteArray ansi = AnsiCodec::encode(name);
-    return ansi == utf8 ? -1 : ::openat(folder, ansi.constData(), flags);
-}
-
 bool StatNativePath(const QString& path, struct stat& info)
 {
     if (::stat(utf8Name(path).constData(), &info) == 0)

@@ -21,10 +21,6 @@ QString DecodedFileName(QByteArrayView name);
 // every part that does not exist in UTF-8 encoded back through AnsiCodec. -1 when neither opens.
 int OpenNativePath(const QString& path, int flags);
 
-// Opens the entry `name` of an open folder with ::openat, its UTF-8 bytes first and then its
-// bytes in the code page. -1 when neither opens.
-int OpenNativeName(int folder, const QString& name, int flags);
-
 // ::stat (following links) on a path found as OpenNativePath finds it.
 bool StatNativePath(const QString& path, struct stat& info);
 // Whether the path, found that way, is a regular file or a folder (links followed).

@@ -1,5 +1,6 @@
 #include "scan/AlbumAnalyzer.h"
 
+#include "io/NativePath.h"
 #include "names/DateFormat.h"
 #include "names/NameChecks.h"
 #include "names/PathGenerator.h"
@@ -101,11 +102,9 @@ const QStringList& AlbumAnalyzer::pathMaskList(const QStringList& generatorMasks
 std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPath, const ScanOptions& options,
                                                          const StopFlag& stop, std::optional<FolderSnapshot::Listed> listing)
 {
-    // The folder is listed once; every step below reads that listing. A listing the search took
-    // may have outlived its folder: the folder is opened for its tracks here, which tells.
+    // The folder is listed once; every step below reads that listing.
     const FolderSnapshot folder = FolderSnapshot::Take(albumPath, std::move(listing));
-    TrackFolder trackFolder;
-    if (!folder.exists() || trackFolder.descriptorOf(folder.path()) < 0)
+    if (!folder.exists())
         return std::nullopt;
 
     Album album;
@@ -144,21 +143,25 @@ std::optional<AlbumRowUpdate> AlbumAnalyzer::AnalyzeAlbum(const QString& albumPa
         album.folderNameOk = check.ok;
     }
 
-    readTracks(album, options, trackFolder);
+    // A listing the search took may have outlived its folder, which its tracks tell.
+    if (readTracks(album, options) == 0 && !IsNativeFolder(albumPath))
+        return std::nullopt;
 
     AlbumRowUpdate row;
     writeRow(album, options, row);
     return row;
 }
 
-void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options, TrackFolder& folder)
+int AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options)
 {
+    int found = 0;
     const int threshold = options.bitrateThreshold();
     const auto extensionCase = static_cast<ExtensionCase>(options.rgTrkExtReg);
     TScanTrackInfo t;
     for (const QString& file : album.files.items()) {
-        if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t, &folder))
+        if (!m_tracks.ReadTrack(file, options.chbExtModeInfo, t))
             continue; // gone since it was listed: neither read nor counted
+        ++found;
 
         // A file cut short counts with the unreadable ones, and its hint line says how much
         // of it is missing.
@@ -240,6 +243,7 @@ void AlbumAnalyzer::readTracks(Album& album, const ScanOptions& options, TrackFo
             album.lastTrackNumber = n;
         }
     }
+    return found;
 }
 
 void AlbumAnalyzer::writeRow(Album& album, const ScanOptions& options, AlbumRowUpdate& row) const

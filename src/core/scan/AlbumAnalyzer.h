@@ -36,7 +36,8 @@ public:
 
 private:
     struct Album;
-    void readTracks(Album& album, const ScanOptions& options, TrackFolder& folder);
+    // Reads the album's tracks into it; returns how many were there to read.
+    int readTracks(Album& album, const ScanOptions& options);
     void writeRow(Album& album, const ScanOptions& options, AlbumRowUpdate& row) const;
     void reportBrokenMask(const std::optional<MaskError>& error) const;
     const QStringList& pathMaskList(const QStringList& generatorMasks);

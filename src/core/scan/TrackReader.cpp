@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kelvaro {
 
@@ -86,38 +84,15 @@ const TrackReader::Branch* TrackReader::branchOf(const QString& fileName)
     return nullptr;
 }
 
-TrackFolder::~TrackFolder()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-int TrackFolder::descriptorOf(QStringView path)
-{
-    if (m_fd >= 0 && path == m_path)
-        return m_fd;
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_path = path.toString();
-    m_fd = OpenNativePath(m_path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return m_fd;
-}
-
-bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info, TrackFolder* folder)
+bool TrackReader::ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info)
 {
     info = {};
     // The file is opened once for all its readers. One that exists but cannot be opened (no
     // read permission) still counts, as a track no reader could read.
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString fileName = path.sliced(slash + 1);
-    const int folderFd = folder && slash > 0 ? folder->descriptorOf(QStringView(path).first(slash)) : -1;
     const Branch* branch = branchOf(fileName);
-    const qint64 firstTail = branch ? branch->firstTailSize : FileReader::TailSize;
-    FileReader file;
-    if (folderFd >= 0)
-        file.openIn(folderFd, fileName, FileReader::TailSize, firstTail);
-    else
-        file.open(path, FileReader::TailSize, firstTail);
+    FileReader file(path, FileReader::TailSize, branch ? branch->firstTailSize : FileReader::TailSize);
     if (!file.isOpen() && !IsNativeFile(path))
         return false;
     read(branch, file, fileName, extModeInfo, info);

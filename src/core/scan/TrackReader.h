@@ -17,24 +17,6 @@
 
 namespace kelvaro {
 
-// The folder of the tracks being read, held open so that each track is opened by its name in it
-// rather than looked up by its whole path. Kept for one album's reading at most: a folder
-// replaced at the same path later must be opened anew.
-class TrackFolder {
-public:
-    TrackFolder() = default;
-    ~TrackFolder();
-    TrackFolder(const TrackFolder&) = delete;
-    TrackFolder& operator=(const TrackFolder&) = delete;
-
-    // The open folder at `path`, opened on the first ask; -1 when it cannot be opened.
-    int descriptorOf(QStringView path);
-
-private:
-    QString m_path;
-    int m_fd = -1;
-};
-
 // The per-file step of the album analysis: picks the reader by the file's extension and fills
 // a TScanTrackInfo from it. Holds one instance of each reader, made once and reused for every
 // file (the readers reset themselves on every load).
@@ -49,8 +31,9 @@ public:
     // `path`: such a file is skipped altogether. An extension without a reader leaves the
     // record empty but for the file name.
     // `extModeInfo` adds the sample rate to the mode ("Joint Stereo/44100").
-    // With `folder`, the file is opened in the folder it holds.
-    bool ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info, TrackFolder* folder = nullptr);
+    // The file is opened by its whole path: looking up the few folders above it costs less than
+    // opening and closing its folder for an album's few tracks.
+    bool ReadTrack(const QString& path, bool extModeInfo, TScanTrackInfo& info);
     // The same for a file already open (or held in memory), read under `fileName`, whose
     // extension picks the reader.
     void ReadTrack(const FileReader& file, const QString& fileName, bool extModeInfo, TScanTrackInfo& info);
