@@ -48,25 +48,6 @@ std::optional<FolderWalkPath::FolderId> folderId(const QString& folder)
     return FolderWalkPath::FolderId {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
-// The folders above a folder, climbing by ".." from `path` (whose id is `start`). The kernel
-// takes ".." from the folder a path leads to, whatever links it went through, so the climb meets
-// the real parents with one stat each and no link to read. The root is its own parent; the
-// depth bound only keeps the path within PATH_MAX.
-FolderSet foldersAbove(QString path, FolderWalkPath::FolderId start)
-{
-    FolderSet above;
-    constexpr int MaxLevels = 1000;
-    for (int level = 0; level < MaxLevels; ++level) {
-        path += QStringLiteral("/..");
-        const std::optional<FolderWalkPath::FolderId> parent = folderId(path);
-        if (!parent || *parent == start)
-            break;
-        above.insert(*parent);
-        start = *parent;
-    }
-    return above;
-}
-
 // Albums share their parent folders, so what lies above a parent is looked up once per thread
 // and scan: a scan or rescan starts a new generation, and a thread's cache from an older one
 // is dropped, so folders moved between scans are seen where they are now.
@@ -77,22 +58,32 @@ struct AncestryCache {
     std::map<FolderWalkPath::FolderId, std::shared_ptr<const FolderSet>> aboveParent;
 };
 
-std::shared_ptr<const FolderSet> foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent)
+// A folder (`parent`, at `parentPath`) and the folders above it, climbing by "..": the kernel
+// takes ".." from the folder a path leads to, whatever links it went through, so the climb meets
+// the real parents with one stat each and no link to read. Each folder's set is its parent's set
+// and itself, so folders sharing a parent (albums of one artist, artists of one drive) cost one
+// stat each. The root is its own parent; the depth bound only keeps the path within PATH_MAX.
+std::shared_ptr<const FolderSet> foldersAboveParent(const QString& parentPath, FolderWalkPath::FolderId parent,
+                                                    int depth = 0)
 {
     constexpr size_t MaxParents = 4096;
+    constexpr int MaxLevels = 1000;
     thread_local AncestryCache cache;
     const quint64 generation = g_generation.load(std::memory_order_relaxed);
     if (cache.generation != generation || cache.aboveParent.size() >= MaxParents) {
         cache.aboveParent.clear();
         cache.generation = generation;
     }
-    auto found = cache.aboveParent.find(parent);
-    if (found == cache.aboveParent.end()) {
-        FolderSet above = foldersAbove(parentPath, parent);
-        above.insert(parent);
-        found = cache.aboveParent.emplace(parent, std::make_shared<const FolderSet>(std::move(above))).first;
-    }
-    return found->second;
+    if (const auto found = cache.aboveParent.find(parent); found != cache.aboveParent.end())
+        return found->second;
+    FolderSet above;
+    const QString grandparentPath = parentPath + QStringLiteral("/..");
+    const std::optional<FolderWalkPath::FolderId> grandparent = depth < MaxLevels ? folderId(grandparentPath) : std::nullopt;
+    if (grandparent && *grandparent != parent)
+        above = *foldersAboveParent(grandparentPath, *grandparent, depth + 1);
+    above.insert(parent);
+    // Looked up again: the climb above may have cleared a full cache.
+    return cache.aboveParent.insert_or_assign(parent, std::make_shared<const FolderSet>(std::move(above))).first->second;
 }
 
 } // namespace
