@@ -139,7 +139,8 @@ void TFLACfile::decodeStreamInfo()
 qint64 TFLACfile::walkBlocks(const FileReader& file, qint64 pos)
 {
     for (int index = 1; index <= MaxBlocks; ++index) {
-        const QByteArray header = file.read(pos, BlockHeaderSize);
+        const auto read = file.readSmall<BlockHeaderSize>(pos);
+        const QByteArrayView header = read.view();
         pos += header.size();
         if (header.size() < BlockHeaderSize)
             break;
@@ -165,7 +166,7 @@ qint64 TFLACfile::walkBlocks(const FileReader& file, qint64 pos)
             FExtraPadding = FExtraPadding || type == Padding;
             // The read stops at the end of the file, so a damaged length costs no more than
             // the file holds.
-            FOtherBlocks.append({header, file.read(pos, length)});
+            FOtherBlocks.append({header.toByteArray(), file.read(pos, length)});
         }
         // PICTURE and the types reserved for later are skipped unread.
         pos += length;

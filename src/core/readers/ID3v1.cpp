@@ -66,16 +66,16 @@ bool TID3v1::Load(const FileReader& file)
     if (!file.isOpen())
         return false;
     if (file.size() >= TagSize) {
-        const QByteArray tag = file.read(file.size() - TagSize, TagSize);
-        if (tag.size() != TagSize)
+        const auto tag = file.readSmall<TagSize>(file.size() - TagSize);
+        if (tag.size != TagSize)
             return false;
-        readTag(tag);
+        readTag(tag.view());
     }
     readLyrics3(file, FExists ? TagSize : 0);
     return true;
 }
 
-void TID3v1::readTag(const QByteArray& tag)
+void TID3v1::readTag(QByteArrayView tag)
 {
     if (!tag.startsWith("TAG"))
         return;
@@ -86,11 +86,11 @@ void TID3v1::readTag(const QByteArray& tag)
     // as well.
     const bool v11 = (byteAt(125) == 0 && byteAt(126) != 0) || (byteAt(125) == 32 && byteAt(126) != 32);
     FVersionId = v11 ? 2 : 1;
-    setText(FTitle, FLongTitle, QByteArrayView(tag).sliced(3, 30));
-    setText(FArtist, FLongArtist, QByteArrayView(tag).sliced(33, 30));
-    setText(FAlbum, FLongAlbum, QByteArrayView(tag).sliced(63, 30));
-    FYear = TrimTrailingControlAndBlank(QByteArrayView(tag).sliced(93, 4));
-    setText(FComment, FLongComment, QByteArrayView(tag).sliced(97, v11 ? 28 : 30));
+    setText(FTitle, FLongTitle, tag.sliced(3, 30));
+    setText(FArtist, FLongArtist, tag.sliced(33, 30));
+    setText(FAlbum, FLongAlbum, tag.sliced(63, 30));
+    FYear = TrimTrailingControlAndBlank(tag.sliced(93, 4));
+    setText(FComment, FLongComment, tag.sliced(97, v11 ? 28 : 30));
     FTrack = v11 ? byteAt(126) : 0;
     FGenreId = byteAt(127);
 }

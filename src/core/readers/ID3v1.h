@@ -66,7 +66,7 @@ public:
     QString GenreText() const;
 
 private:
-    void readTag(const QByteArray& tag);
+    void readTag(QByteArrayView tag);
     void readLyrics3(const FileReader& file, qint64 tagEnd);
     // Applies one Lyrics3 field; false for an id the format does not know.
     bool applyLyricsField(const QByteArray& id, const QByteArray& value);

@@ -141,7 +141,8 @@ bool TID3v2::LoadHeader(const FileReader& file)
     Reset();
     if (!file.isOpen())
         return false;
-    const QByteArray header = file.read(0, HeaderSize);
+    const auto read = file.readSmall<HeaderSize>(0);
+    const QByteArrayView header = read.view();
     if (header.size() != HeaderSize)
         return false;
     if (!header.startsWith("ID3"))
@@ -150,7 +151,7 @@ bool TID3v2::LoadHeader(const FileReader& file)
     FExists = true;
     FVersionId = quint8(header[3]);
     const bool hasFooter = quint8(header[5]) & FooterFlag;
-    const qint64 tagSize = syncSafe(QByteArrayView(header).sliced(6, 4)) + HeaderSize + (hasFooter ? FooterSize : 0);
+    const qint64 tagSize = syncSafe(header.sliced(6, 4)) + HeaderSize + (hasFooter ? FooterSize : 0);
     FTagSize = tagSize > file.size() ? 0 : int(tagSize);
     return true;
 }
@@ -160,19 +161,20 @@ void TID3v2::readFrames(const FileReader& file, Slots& values) const
     const qint64 frameHeaderSize = FVersionId == 2 ? 6 : 10;
     qint64 at = HeaderSize;
     while (at < FTagSize && at < file.size()) {
-        const QByteArray header = file.read(at, frameHeaderSize);
+        const auto read = file.readSmall<10>(at, frameHeaderSize);
+        const QByteArrayView header = read.view();
         if (header.size() != frameHeaderSize)
             return;
         // Padding, and an extended header (not interpreted), end the walk here.
         if (header[0] < 'A' || header[0] > 'Z')
             return;
-        const QByteArrayView id = QByteArrayView(header).first(FVersionId == 2 ? 3 : 4);
+        const QByteArrayView id = header.first(FVersionId == 2 ? 3 : 4);
         qint64 size = 0;
         bool readable = true;
         if (FVersionId == 2) {
             size = *FileReader::u24be(header, 3);
         } else {
-            size = FVersionId == 3 ? *FileReader::u32be(header, 4) : syncSafe(QByteArrayView(header).sliced(4, 4));
+            size = FVersionId == 3 ? *FileReader::u32be(header, 4) : syncSafe(header.sliced(4, 4));
             // Compressed and encrypted data is no text; the flag bits moved in version 4.
             const quint8 format = quint8(header[9]);
             readable = !(format & (FVersionId == 3 ? 0xC0 : 0x0C));

@@ -190,7 +190,8 @@ bool TMPEGplus::readPackets(const FileReader& file, qint64 at)
     bool streamRead = false;
     QString encoderText;
     for (int i = 0; i < MaxHeaderPackets; ++i) {
-        const QByteArray head = file.read(at, KeySize + MaxNumberBytes);
+        const auto read = file.readSmall<KeySize + MaxNumberBytes>(at);
+        const QByteArrayView head = read.view();
         if (!isPacketKey(head))
             break;
         qsizetype payloadAt = KeySize;
