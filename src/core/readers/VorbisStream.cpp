@@ -188,11 +188,12 @@ public:
 
     std::optional<OggPage> next()
     {
-        const QByteArray head = m_file.read(m_offset, OggPage::HeaderSize + 255);
+        const auto read = m_file.readSmall<OggPage::HeaderSize + 255>(m_offset);
+        const QByteArrayView head = read.view();
         const qsizetype size = OggPage::ClaimedSize(head, 0);
         if (size == 0)
             return std::nullopt;
-        m_bytes = size <= head.size() ? head : m_file.read(m_offset, size);
+        m_bytes = size <= head.size() ? head.toByteArray() : m_file.read(m_offset, size);
         std::optional<OggPage> page = OggPage::Parse(m_bytes, 0);
         if (!page)
             return std::nullopt;

@@ -25,10 +25,10 @@ bool AudioMasks::matches(const QString& fileName) const
     return false;
 }
 
-QString FileExtension(const QString& fileName)
+QStringView FileExtension(QStringView fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot < 0 ? QString() : fileName.mid(dot);
+    return dot < 0 ? QStringView() : fileName.sliced(dot);
 }
 
 } // namespace kelvaro

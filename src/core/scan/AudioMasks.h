@@ -21,6 +21,6 @@ private:
 };
 
 // The extension of a file name from its last dot, dot included; empty without a dot.
-QString FileExtension(const QString& fileName);
+QStringView FileExtension(QStringView fileName);
 
 } // namespace kelvaro

@@ -64,21 +64,21 @@ int plainTrackNumber(const QByteArray& text)
 // (FLAC and WavPack look for their last frame in it) after a first look at its very end, which
 // would cost them a second read if the first brought less.
 const TrackReader::Branch TrackReader::Branches[] = {
-    {u".mp3", &TrackReader::readMp3, FileReader::FirstTailSize},
-    {u".ogg", &TrackReader::readOgg, FileReader::TailSize},
-    {u".ape", &TrackReader::readApe, FileReader::TailSize},
-    {u".mpc", &TrackReader::readMpc, FileReader::TailSize},
-    {u".flac", &TrackReader::readFlac, FileReader::TailSize},
-    {u".wv", &TrackReader::readWv, FileReader::TailSize},
-    {u".wma", &TrackReader::readWma, FileReader::TailSize},
-    {u".wav", &TrackReader::readWav, FileReader::TailSize},
+    {QLatin1StringView(".mp3"), &TrackReader::readMp3, FileReader::FirstTailSize},
+    {QLatin1StringView(".ogg"), &TrackReader::readOgg, FileReader::TailSize},
+    {QLatin1StringView(".ape"), &TrackReader::readApe, FileReader::TailSize},
+    {QLatin1StringView(".mpc"), &TrackReader::readMpc, FileReader::TailSize},
+    {QLatin1StringView(".flac"), &TrackReader::readFlac, FileReader::TailSize},
+    {QLatin1StringView(".wv"), &TrackReader::readWv, FileReader::TailSize},
+    {QLatin1StringView(".wma"), &TrackReader::readWma, FileReader::TailSize},
+    {QLatin1StringView(".wav"), &TrackReader::readWav, FileReader::TailSize},
 };
 
 const TrackReader::Branch* TrackReader::branchOf(const QString& fileName)
 {
-    const QString ext = LowerCase(FileExtension(fileName));
+    const QStringView ext = FileExtension(fileName);
     for (const Branch& branch : Branches) {
-        if (ext == branch.extension)
+        if (EqualsLowerCase(ext, branch.extension))
             return &branch;
     }
     return nullptr;

@@ -52,7 +52,7 @@ private:
 
     using ReadFunction = void (TrackReader::*)(const FileReader&, bool, TScanTrackInfo&);
     struct Branch {
-        QStringView extension; // lower case, dot included
+        QLatin1StringView extension; // lower case, dot included
         ReadFunction read;
         // How much of the file's tail the first read at its end brings (see FileReader).
         qint64 firstTailSize;
