@@ -15,7 +15,7 @@ namespace {
 
 // The comments the input keeps, by their Vorbis names.
 constexpr std::array<QByteArrayView, 6> CommentNames = {"TITLE", "ARTIST", "ALBUM", "DATE", "GENRE", "TRACKNUMBER"};
-constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::TitleKey, TVorbisTags::ArtistKey,
+constexpr std::array<TagName, 6> TagKeys = {TVorbisTags::TitleKey, TVorbisTags::ArtistKey,
                                                 TVorbisTags::AlbumKey, TVorbisTags::DateKey,
                                                 TVorbisTags::GenreKey, TVorbisTags::TrackKey};
 

@@ -440,7 +440,7 @@ private:
     QList<Frame> m_frames;
 };
 
-void setIfAny(TId3v2Tags& tags, QStringView key, const QString& value)
+void setIfAny(TId3v2Tags& tags, TagName key, const QString& value)
 {
     if (!value.isEmpty())
         tags.SetValue(key, value);

@@ -5,7 +5,7 @@
 
 namespace kelvaro {
 
-void TTagSet::SetValue(QStringView name, const QString& value)
+void TTagSet::SetValue(TagName name, const QString& value)
 {
     for (auto& [key, text] : FValues) {
         if (EqualCaseless(name, key)) {
@@ -16,7 +16,7 @@ void TTagSet::SetValue(QStringView name, const QString& value)
     // Room for every name a reader knows at the first one, rather than growing by copies.
     if (FValues.capacity() == 0)
         FValues.reserve(12);
-    FValues.emplace_back(name.toString(), value);
+    FValues.emplace_back(name, value);
 }
 
 QString TTagSet::Value(QStringView name) const

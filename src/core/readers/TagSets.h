@@ -9,6 +9,21 @@
 
 namespace kelvaro {
 
+// A tag's name as the readers know it: a string literal, which a tag set keeps as it is rather
+// than copying it for every file (the compiler refuses anything else).
+class TagName {
+public:
+    template <qsizetype N>
+    consteval TagName(const char16_t (&literal)[N])
+        : m_name(literal, N - 1)
+    {
+    }
+    constexpr operator QStringView() const { return m_name; }
+
+private:
+    QStringView m_name;
+};
+
 // The tag texts a library-backed input delivers: named values, names compared without regard
 // to case (Vorbis comment names are case-insensitive by definition, and ID3v2 frame names
 // arrive in whatever case a tag library reports). A value that was never set is empty text.
@@ -16,7 +31,7 @@ class TTagSet {
 public:
     // Setting a name again replaces its value; an input that must keep the first of several
     // values of one name checks Value() before it sets.
-    void SetValue(QStringView name, const QString& value);
+    void SetValue(TagName name, const QString& value);
     QString Value(QStringView name) const;
     bool IsEmpty() const;
     void Clear();
@@ -24,18 +39,18 @@ public:
 private:
     // A tag holds a handful of the names a reader knows, so a list searched from the front beats
     // hashing case-folded copies of the name for every set and every lookup.
-    std::vector<std::pair<QString, QString>> FValues;
+    std::vector<std::pair<QStringView, QString>> FValues;
 };
 
 // The Vorbis comments the analysis reads (Ogg Vorbis and FLAC).
 class TVorbisTags : public TTagSet {
 public:
-    static constexpr QStringView AlbumKey = u"album";
-    static constexpr QStringView ArtistKey = u"artist";
-    static constexpr QStringView DateKey = u"date";
-    static constexpr QStringView GenreKey = u"genre";
-    static constexpr QStringView TitleKey = u"title";
-    static constexpr QStringView TrackKey = u"tracknumber";
+    static constexpr TagName AlbumKey = u"album";
+    static constexpr TagName ArtistKey = u"artist";
+    static constexpr TagName DateKey = u"date";
+    static constexpr TagName GenreKey = u"genre";
+    static constexpr TagName TitleKey = u"title";
+    static constexpr TagName TrackKey = u"tracknumber";
 
     QString Album() const { return Value(AlbumKey); }
     QString Artist() const { return Value(ArtistKey); }
@@ -48,18 +63,18 @@ public:
 // The ID3v2 texts of an MP3 file, keyed by frame name.
 class TId3v2Tags : public TTagSet {
 public:
-    static constexpr QStringView AlbumKey = u"TALB";
-    static constexpr QStringView ArtistKey = u"TPE1";
-    static constexpr QStringView GenreKey = u"TCON";
-    static constexpr QStringView YearKey = u"TYER";
-    static constexpr QStringView TrackKey = u"TRCK";
-    static constexpr QStringView TitleKey = u"TIT2";
-    static constexpr QStringView CommentKey = u"COMM";
-    static constexpr QStringView ComposerKey = u"TCOM";
-    static constexpr QStringView EncoderKey = u"TENC";
-    static constexpr QStringView CopyrightKey = u"TCOP";
-    static constexpr QStringView LanguageKey = u"TLAN";
-    static constexpr QStringView LinkKey = u"WXXX";
+    static constexpr TagName AlbumKey = u"TALB";
+    static constexpr TagName ArtistKey = u"TPE1";
+    static constexpr TagName GenreKey = u"TCON";
+    static constexpr TagName YearKey = u"TYER";
+    static constexpr TagName TrackKey = u"TRCK";
+    static constexpr TagName TitleKey = u"TIT2";
+    static constexpr TagName CommentKey = u"COMM";
+    static constexpr TagName ComposerKey = u"TCOM";
+    static constexpr TagName EncoderKey = u"TENC";
+    static constexpr TagName CopyrightKey = u"TCOP";
+    static constexpr TagName LanguageKey = u"TLAN";
+    static constexpr TagName LinkKey = u"WXXX";
 
     QString Album() const { return Value(AlbumKey); }
     QString Artist() const { return Value(ArtistKey); }

@@ -13,7 +13,7 @@ namespace kelvaro {
 namespace {
 
 // The comments the input keeps, by their lower-cased Vorbis names.
-constexpr std::array<QStringView, 6> TagKeys = {TVorbisTags::ArtistKey, TVorbisTags::AlbumKey,
+constexpr std::array<TagName, 6> TagKeys = {TVorbisTags::ArtistKey, TVorbisTags::AlbumKey,
                                                 TVorbisTags::TitleKey, TVorbisTags::DateKey,
                                                 TVorbisTags::GenreKey, TVorbisTags::TrackKey};
 
@@ -36,8 +36,8 @@ bool TVorbisIn::readFile(const FileReader& file)
         if (equals < 0)
             continue;
         const QString name = LowerCase(QString::fromUtf8(text.first(equals)));
-        for (const QStringView key : TagKeys) {
-            if (name == key)
+        for (const TagName key : TagKeys) {
+            if (name == QStringView(key))
                 FTags.SetValue(key, QString::fromUtf8(text.sliced(equals + 1)));
         }
     }
