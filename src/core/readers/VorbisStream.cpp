@@ -105,6 +105,15 @@ ogg_packet packetOf(QByteArrayView bytes)
     return op;
 }
 
+// A vorbis_comment that clears itself.
+struct FileComments {
+    vorbis_comment comments;
+    FileComments() { vorbis_comment_init(&comments); }
+    ~FileComments() { vorbis_comment_clear(&comments); }
+    FileComments(const FileComments&) = delete;
+    FileComments& operator=(const FileComments&) = delete;
+};
+
 // A vorbis_info and vorbis_comment that clear themselves.
 struct HeaderState {
     vorbis_info info;
@@ -315,9 +324,16 @@ std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file)
     if (id.isEmpty() || id[0] != 1 || comment.isEmpty() || comment[0] != 3 || setup.isEmpty() || setup[0] != 5)
         return std::nullopt;
 
-    HeaderState own;
-    if (!own.take(id, true) || !own.take(comment, false))
+    // The comment header is the file's own; libvorbis reads it against the stream's rate alone
+    // (the identification header's, where the library takes it from), so a bare vorbis_info
+    // carrying that rate stands in for one with a setup allocated and cleared for every file.
+    vorbis_info rateOnly {};
+    rateOnly.rate = long(FileReader::u32le(id, 12).value_or(0));
+    FileComments comments;
+    ogg_packet op = packetOf(comment);
+    if (vorbis_synthesis_headerin(&rateOnly, &comments.comments, &op) != 0)
         return std::nullopt;
+    // The identification header is part of the cache's key, so the decoded one is this file's.
     const std::shared_ptr<const HeaderState> decoded = setupCache().find(id, comment, setup);
     if (!decoded)
         return std::nullopt;
@@ -329,7 +345,7 @@ std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file)
     const std::optional<qint64> end = lastGranule(file, audioStart, walk.serial());
     if (!end)
         return std::nullopt;
-    return streamOf(own.info, &own.comments, std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
+    return streamOf(decoded->info, &comments.comments, std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
 }
 
 std::optional<VorbisStream> ReadVorbisStreamThroughLibrary(const FileReader& file)
