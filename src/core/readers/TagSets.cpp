@@ -5,10 +5,21 @@
 
 namespace kelvaro {
 
+namespace {
+
+// The readers set and ask with the same literals, so the same characters at the same place
+// answer most asks before any comparison.
+bool sameName(QStringView a, QStringView b)
+{
+    return (a.data() == b.data() && a.size() == b.size()) || EqualCaseless(a, b);
+}
+
+} // namespace
+
 void TTagSet::SetValue(TagName name, const QString& value)
 {
     for (auto& [key, text] : FValues) {
-        if (EqualCaseless(name, key)) {
+        if (sameName(name, key)) {
             text = value;
             return;
         }
@@ -22,7 +33,7 @@ void TTagSet::SetValue(TagName name, const QString& value)
 QString TTagSet::Value(QStringView name) const
 {
     for (const auto& [key, text] : FValues) {
-        if (EqualCaseless(name, key))
+        if (sameName(name, key))
             return text;
     }
     return {};
