@@ -59,12 +59,19 @@ bool IsLosslessCodec(const QString& codec)
 
 bool IsPlaceholderGenre(const QString& genre)
 {
-    // Asked for every track. No text of another length upper-cases to one of the three (the
-    // characters that grow when upper-cased make letters none of them has).
-    if (genre.size() != 5 && genre.size() != 7 && genre.size() != 10)
-        return false;
-    const QString upper = genre.toUpper();
-    return upper == QLatin1String("OTHER") || upper == QLatin1String("UNKNOWN") || upper == QStringLiteral("НЕИЗВЕСТНО");
+    // Asked for every track, so compared unit by unit instead of upper-casing a copy. That is the
+    // same test: no text of another length upper-cases to one of the three, and the characters
+    // that grow when upper-cased (to letters none of them has) keep themselves one by one.
+    const auto upperEquals = [&genre](QStringView upper) {
+        if (genre.size() != upper.size())
+            return false;
+        for (qsizetype i = 0; i < upper.size(); ++i) {
+            if (QChar::toUpper(genre[i].unicode()) != upper[i].unicode())
+                return false;
+        }
+        return true;
+    };
+    return upperEquals(u"OTHER") || upperEquals(u"UNKNOWN") || upperEquals(u"НЕИЗВЕСТНО");
 }
 
 } // namespace kelvaro

@@ -59,3 +59,22 @@ TEST(ValueReduction, CodecPrefixesAndLosslessFamilies)
     EXPECT_TRUE(IsPlaceholderGenre(QStringLiteral("неизвестно")));
     EXPECT_FALSE(IsPlaceholderGenre(QStringLiteral("Rock")));
 }
+
+// A placeholder genre is one that upper-cases to OTHER, UNKNOWN or НЕИЗВЕСТНО: every character of
+// the Basic Multilingual Plane in every place of each, and a few longer and shorter texts.
+TEST(ValueReduction, PlaceholderGenresAreThoseThatUpperCaseToThem)
+{
+    const QStringList placeholders {QStringLiteral("OTHER"), QStringLiteral("UNKNOWN"), QStringLiteral("НЕИЗВЕСТНО")};
+    const auto byDefinition = [&](const QString& genre) { return placeholders.contains(genre.toUpper()); };
+    for (const QString& placeholder : placeholders) {
+        for (qsizetype at = 0; at < placeholder.size(); ++at) {
+            QString genre = placeholder.toLower();
+            for (char32_t c = 1; c < 0x10000; ++c) {
+                genre[at] = QChar(char16_t(c));
+                ASSERT_EQ(IsPlaceholderGenre(genre), byDefinition(genre)) << genre.toStdString();
+            }
+        }
+    }
+    for (const char* genre : {"ther", "othe", "otherr", "unknow", "\xc3\x9fther", "Other ", ""})
+        EXPECT_EQ(IsPlaceholderGenre(QString::fromUtf8(genre)), byDefinition(QString::fromUtf8(genre))) << genre;
+}
