@@ -172,6 +172,11 @@ const char* FileReader::cached(qint64 offset, qint64 n) const
 {
     if (m_inMemory)
         return m_head.bytes.constData() + offset;
+    // Most reads fall into what is in memory already.
+    for (const Range* range : {&m_head, &m_tail}) {
+        if (offset >= range->from && offset + n <= range->to && !range->bytes.isEmpty())
+            return range->bytes.constData() + (offset - range->base);
+    }
     if (const char* bytes = inHead(offset, n))
         return bytes;
     // A file no longer than the head has no tail of its own.
