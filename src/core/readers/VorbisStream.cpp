@@ -105,15 +105,6 @@ ogg_packet packetOf(QByteArrayView bytes)
     return op;
 }
 
-// A vorbis_comment that clears itself.
-struct FileComments {
-    vorbis_comment comments;
-    FileComments() { vorbis_comment_init(&comments); }
-    ~FileComments() { vorbis_comment_clear(&comments); }
-    FileComments(const FileComments&) = delete;
-    FileComments& operator=(const FileComments&) = delete;
-};
-
 // A vorbis_info and vorbis_comment that clear themselves.
 struct HeaderState {
     vorbis_info info;
@@ -324,14 +315,12 @@ std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file)
     if (id.isEmpty() || id[0] != 1 || comment.isEmpty() || comment[0] != 3 || setup.isEmpty() || setup[0] != 5)
         return std::nullopt;
 
-    // The comment header is the file's own; libvorbis reads it against the stream's rate alone
-    // (the identification header's, where the library takes it from), so a bare vorbis_info
-    // carrying that rate stands in for one with a setup allocated and cleared for every file.
-    vorbis_info rateOnly {};
-    rateOnly.rate = long(FileReader::u32le(id, 12).value_or(0));
-    FileComments comments;
-    ogg_packet op = packetOf(comment);
-    if (vorbis_synthesis_headerin(&rateOnly, &comments.comments, &op) != 0)
+    // The comment header is the file's own. libvorbis refuses it unless the identification
+    // header gave a rate first.
+    if (FileReader::u32le(id, 12).value_or(0) == 0)
+        return std::nullopt;
+    std::optional<QList<QByteArray>> comments = VorbisComments(comment);
+    if (!comments)
         return std::nullopt;
     // The identification header is part of the cache's key, so the decoded one is this file's.
     const std::shared_ptr<const HeaderState> decoded = setupCache().find(id, comment, setup);
@@ -345,7 +334,47 @@ std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file)
     const std::optional<qint64> end = lastGranule(file, audioStart, walk.serial());
     if (!end)
         return std::nullopt;
-    return streamOf(decoded->info, &comments.comments, std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
+    VorbisStream stream = streamOf(decoded->info, nullptr, std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
+    stream.comments = std::move(*comments);
+    return stream;
+}
+
+std::optional<QList<QByteArray>> VorbisComments(QByteArrayView packet)
+{
+    // libvorbis checks the packet type and "vorbis", then reads lengths as 32-bit ints. Its bit
+    // reader gives -1 for a read past the end, which every length check refuses, so each field
+    // read here must lie whole in the packet.
+    if (packet.size() < 7 || quint8(packet[0]) != 3 || packet.sliced(1, 6) != "vorbis")
+        return std::nullopt;
+    const qint64 storage = packet.size();
+    qint64 at = 7;
+    const auto length = [&]() -> std::optional<qint64> {
+        const std::optional<quint32> field = FileReader::u32le(packet, at);
+        if (!field)
+            return std::nullopt;
+        at += 4;
+        return qint64(qint32(*field)); // as the library's int holds it: negative from 2^31
+    };
+    const std::optional<qint64> vendor = length();
+    if (!vendor || *vendor < 0 || *vendor > storage - 8)
+        return std::nullopt;
+    at += *vendor; // a vendor string running past the end fails the count's read
+    const std::optional<qint64> count = at <= storage ? length() : std::nullopt;
+    if (!count || *count < 0 || *count > (storage - at) / 4)
+        return std::nullopt;
+    QList<QByteArray> comments;
+    comments.reserve(qsizetype(*count));
+    for (qint64 i = 0; i < *count; ++i) {
+        const std::optional<qint64> size = length();
+        if (!size || *size < 0 || *size > storage - at)
+            return std::nullopt;
+        comments.append(packet.sliced(qsizetype(at), qsizetype(*size)).toByteArray());
+        at += *size;
+    }
+    // The framing bit: the lowest of the next byte.
+    if (at >= storage || !(quint8(packet[qsizetype(at)]) & 1))
+        return std::nullopt;
+    return comments;
 }
 
 std::optional<VorbisStream> ReadVorbisStreamThroughLibrary(const FileReader& file)

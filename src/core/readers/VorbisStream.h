@@ -38,4 +38,9 @@ std::optional<VorbisStream> ReadVorbisStream(const FileReader& file);
 std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file);
 std::optional<VorbisStream> ReadVorbisStreamThroughLibrary(const FileReader& file);
 
+// The comments of a comment header packet (type 3), read as libvorbis reads them for a stream
+// whose identification header came first; nothing where libvorbis refuses the packet. The
+// library reads it a byte at a time and allocates every comment twice.
+std::optional<QList<QByteArray>> VorbisComments(QByteArrayView packet);
+
 } // namespace kelvaro

@@ -5,7 +5,9 @@
 #include "TagFixtures.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <vorbis/codec.h>
 
 #include <functional>
 
@@ -145,6 +147,66 @@ TEST(VorbisStream, AStreamCutFromALongerOneCountsFromItsFirstSample)
     const std::optional<VorbisStream> stream = ReadVorbisStreamQuickly(FileReader::fromBytes(file));
     ASSERT_TRUE(stream);
     EXPECT_EQ(stream->samples, 441000 - 44100);
+}
+
+// libvorbis's own reading of a comment header, in a stream whose identification header gave a
+// rate (the only thing of it the library looks at for this packet).
+std::optional<QList<QByteArray>> libraryComments(const QByteArray& packet)
+{
+    vorbis_info info {};
+    info.rate = 44100;
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    ogg_packet op {};
+    op.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(packet.constData()));
+    op.bytes = long(packet.size());
+    std::optional<QList<QByteArray>> comments;
+    if (vorbis_synthesis_headerin(&info, &comment, &op) == 0) {
+        comments.emplace();
+        for (int i = 0; i < comment.comments; ++i)
+            comments->append(QByteArray(comment.user_comments[i], comment.comment_lengths[i]));
+    }
+    vorbis_comment_clear(&comment);
+    return comments;
+}
+
+QByteArray commentPacket(const QByteArray& vendor, const QList<QByteArray>& comments, char framing = 1)
+{
+    QByteArray packet = "\x03vorbis" + test::le32(quint32(vendor.size())) + vendor + test::le32(quint32(comments.size()));
+    for (const QByteArray& comment : comments)
+        packet += test::le32(quint32(comment.size())) + comment;
+    return packet + framing;
+}
+
+// The comment header is read without the library, which must not change a single answer: every
+// cut of a packet, every length field at the values around its limits, other framing bits and
+// types, and randomly damaged packets.
+TEST(VorbisStream, CommentHeadersReadAsTheLibraryReadsThem)
+{
+    const QByteArray vendor = "Xiph.Org libVorbis I 20200704 (Reducing Environment)";
+    const QByteArray packet = commentPacket(vendor, {"TITLE=Night Signals", "ARTIST=Lumen Drive", "", "DATE=2011"});
+    QList<QByteArray> packets = {packet, commentPacket({}, {}), commentPacket(vendor, {"A=b"}, 0), commentPacket(vendor, {}, 3),
+                                 "\x01" + packet.sliced(1), "\x05" + packet.sliced(1), QByteArray(packet).replace(1, 6, "vorbiX")};
+    for (qsizetype size = 0; size < packet.size(); ++size)
+        packets.append(packet.left(size));
+    // Where each length field lies, and the values tried in it.
+    const QList<qsizetype> fields = {7, 11 + vendor.size(), 15 + vendor.size(), 15 + vendor.size() + 4 + 19};
+    for (const qsizetype at : fields) {
+        const quint32 own = *FileReader::u32le(packet, at);
+        for (const quint32 value : {0u, 1u, own - 1, own + 1, own + 4, quint32(packet.size()) - 8, quint32(packet.size()) - 7,
+                                    quint32(packet.size()), 0x3FFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+            packets.append(QByteArray(packet).replace(at, 4, test::le32(value)));
+    }
+    QRandomGenerator random(20261213);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray damaged = packet;
+        for (int flips = 1 + int(random.bounded(3)); flips > 0; --flips)
+            damaged[qsizetype(random.bounded(quint32(damaged.size())))] = char(random.bounded(256));
+        packets.append(damaged);
+    }
+    for (const QByteArray& p : packets)
+        ASSERT_EQ(VorbisComments(p), libraryComments(p)) << p.toHex().toStdString();
+    EXPECT_EQ(VorbisComments(packet), (QList<QByteArray>{"TITLE=Night Signals", "ARTIST=Lumen Drive", "", "DATE=2011"}));
 }
 
 } // namespace
