@@ -4,29 +4,10 @@
 
 namespace kelvaro {
 
-namespace {
-
-struct LoadedModule {
-    const DiscAccess* access = nullptr;
-    QString error;
-};
-
-LoadedModule loadModule()
-{
-    LoadedModule module;
-    module.access = static_cast<const DiscAccess*>(LoadProgramModule(
-        QStringLiteral("libkelvaro-disc.so"), DiscAccessEntry, QStringLiteral("disc module"), &module.error));
-    return module;
-}
-
-} // namespace
-
 const DiscAccess* LoadDiscAccess(QString* error)
 {
-    static const LoadedModule module = loadModule();
-    if (!module.access && error)
-        *error = module.error;
-    return module.access;
+    return static_cast<const DiscAccess*>(LoadProgramModule(QStringLiteral("libkelvaro-disc.so"), DiscAccessEntry,
+                                                            QStringLiteral("disc module"), error));
 }
 
 } // namespace kelvaro

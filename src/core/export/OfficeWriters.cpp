@@ -4,29 +4,10 @@
 
 namespace kelvaro {
 
-namespace {
-
-struct LoadedModule {
-    const OfficeWriters* writers = nullptr;
-    QString error;
-};
-
-LoadedModule loadModule()
-{
-    LoadedModule module;
-    module.writers = static_cast<const OfficeWriters*>(LoadProgramModule(
-        QStringLiteral("libkelvaro-office.so"), OfficeWritersEntry, QStringLiteral("export module"), &module.error));
-    return module;
-}
-
-} // namespace
-
 const OfficeWriters* LoadOfficeWriters(QString* error)
 {
-    static const LoadedModule module = loadModule();
-    if (!module.writers && error)
-        *error = module.error;
-    return module.writers;
+    return static_cast<const OfficeWriters*>(LoadProgramModule(QStringLiteral("libkelvaro-office.so"),
+                                                               OfficeWritersEntry, QStringLiteral("export module"), error));
 }
 
 } // namespace kelvaro

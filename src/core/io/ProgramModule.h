@@ -11,8 +11,8 @@ namespace kelvaro {
 //
 // Loads the module `fileName` from "../lib/kelvaro" beside the running program (the build tree
 // is laid out the same way) and returns what its function `entry` gives: the module's table of
-// functions. The module stays loaded for the rest of the run. nullptr with a description in
-// `error` ("cannot load the <what>: ...") when it cannot be loaded.
+// functions. The first call loads it for the rest of the run, later calls get the same answer.
+// nullptr with a description in `error` ("cannot load the <what>: ...") when it cannot be loaded.
 const void* LoadProgramModule(const QString& fileName, const char* entry, const QString& what, QString* error);
 
 } // namespace kelvaro

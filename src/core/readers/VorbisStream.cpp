@@ -18,8 +18,8 @@ namespace kelvaro {
 
 namespace {
 
-// Copies what the scan needs out of the library's structures.
-VorbisStream streamOf(const vorbis_info& info, const vorbis_comment* comments, qint64 samples)
+// The stream's figures out of the library's structure, with its comments.
+VorbisStream streamOf(const vorbis_info& info, QList<QByteArray> comments, qint64 samples)
 {
     VorbisStream stream;
     stream.channels = info.channels;
@@ -28,12 +28,19 @@ VorbisStream streamOf(const vorbis_info& info, const vorbis_comment* comments, q
     stream.nominalBitrate = int(info.bitrate_nominal);
     stream.lowerBitrate = int(info.bitrate_lower);
     stream.samples = samples;
-    for (int i = 0; comments && i < comments->comments; ++i) {
-        // The library has checked every length against the header packet.
-        if (comments->user_comments[i])
-            stream.comments.append(QByteArray(comments->user_comments[i], comments->comment_lengths[i]));
-    }
+    stream.comments = std::move(comments);
     return stream;
+}
+
+// The comments as the library read them; it has checked every length against the header packet.
+QList<QByteArray> commentsOf(const vorbis_comment* comments)
+{
+    QList<QByteArray> texts;
+    for (int i = 0; comments && i < comments->comments; ++i) {
+        if (comments->user_comments[i])
+            texts.append(QByteArray(comments->user_comments[i], comments->comment_lengths[i]));
+    }
+    return texts;
 }
 
 // ---- The library's way -------------------------------------------------------------------
@@ -334,9 +341,7 @@ std::optional<VorbisStream> ReadVorbisStreamQuickly(const FileReader& file)
     const std::optional<qint64> end = lastGranule(file, audioStart, walk.serial());
     if (!end)
         return std::nullopt;
-    VorbisStream stream = streamOf(decoded->info, nullptr, std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
-    stream.comments = std::move(*comments);
-    return stream;
+    return streamOf(decoded->info, std::move(*comments), std::max<qint64>(0, std::max<qint64>(0, *end) - *offset));
 }
 
 std::optional<QList<QByteArray>> VorbisComments(QByteArrayView packet)
@@ -391,7 +396,7 @@ std::optional<VorbisStream> ReadVorbisStreamThroughLibrary(const FileReader& fil
     const vorbis_info* info = ov_info(&vorbis.file, -1);
     if (!info)
         return std::nullopt;
-    return streamOf(*info, ov_comment(&vorbis.file, -1), ov_pcm_total(&vorbis.file, -1));
+    return streamOf(*info, commentsOf(ov_comment(&vorbis.file, -1)), ov_pcm_total(&vorbis.file, -1));
 }
 
 std::optional<VorbisStream> ReadVorbisStream(const FileReader& file)
